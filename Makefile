@@ -1,0 +1,20 @@
+# The project's commands; README.md explains them.
+JOBS ?= $(shell nproc)
+
+.PHONY: setup test bench clean
+
+setup:
+	bash scripts/setup
+
+test: setup
+	cmake --preset dev
+	cmake --build --preset dev -j $(JOBS)
+	ctest --preset dev -j $(JOBS)
+
+bench: setup
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+	for b in build/release/bench_*; do "$$b"; done
+
+clean:
+	rm -rf build

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "util/utf8.hpp"
+
+namespace quorbin::utf8 {
+namespace {
+
+TEST(Utf8, DecodeLossyReplacesEachMaximalInvalidSubpart) {
+  struct Case {
+    std::string in, out;
+  } cases[] = {
+      {"plain", "plain"},
+      {"a\xFF" "b", "a\uFFFD" "b"},
+      {"\xE2\x82", "\uFFFD"},                   // truncated three-byte sequence: one replacement
+      {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},   // an encoded surrogate is three bad bytes
+      {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},  // U+1F600 stays
+      {"\xC0\xAF", "\uFFFD\uFFFD"},              // overlong
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(decode_lossy(c.in), c.out) << c.in;
+    EXPECT_TRUE(is_valid(decode_lossy(c.in)));
+  }
+  EXPECT_FALSE(is_valid("\xED\xA0\x80"));
+}
+
+TEST(Utf8, TrimAndCollapseUseUnicodeWhiteSpace) {
+  EXPECT_EQ(trim("\u3000\t 42 \n\u00A0"), "42");
+  EXPECT_EQ(trim(" \u200B "), "\u200B");  // zero width space is not White_Space
+  EXPECT_EQ(trim("   "), "");
+  EXPECT_EQ(collapse_white_space("  Hello\r\n  world\u2003 "), "Hello world");
+  EXPECT_EQ(collapse_white_space(""), "");
+}
+
+TEST(Utf8, Utf16RoundTripAndLoneSurrogates) {
+  std::string text = "A\u00E9\u4E2D\U0001F600";
+  EXPECT_EQ(from_utf16_lossy(to_utf16(text)), text);
+  EXPECT_EQ(to_utf16("\U0001F600").size(), 2u);
+  std::u16string lone{u'a', char16_t(0xD800), u'b'};
+  EXPECT_EQ(from_utf16_lossy(lone), "a\uFFFD" "b");
+  EXPECT_EQ(char_count("\u0416\u0416x"), 3u);
+}
+
+}  // namespace
+}  // namespace quorbin::utf8
