@@ -1,23 +1,20 @@
 #pragma once
-// The subset of the Windows API that the program calls, declared by us with Windows' names,
-// argument order, return conventions and constants. On Windows these forward to the real calls
-// (os/win); elsewhere the simulated desktop in os/sim answers them.
-#include <cstddef>
-#include <cstdint>
-
-namespace quorbin::os {
-
-using BOOL = int;
-using BYTE = std::uint8_t;
-using PBYTE = BYTE*;
-using DWORD = std::uint32_t;
-using SIZE_T = std::size_t;
-
-inline constexpr BOOL TRUE = 1;
-inline constexpr BOOL FALSE = 0;
-
-// bcryptprimitives: fills the buffer with random bytes from the system's generator. Documented
-// to always return TRUE.
-BOOL ProcessPrng(PBYTE pbData, SIZE_T cbData);
-
-}  // namespace quorbin::os
+// The Windows API seam: the subset of Win32 that the program calls, declared by us with Windows'
+// names, argument order, return conventions, constants and message numbers. The program's own
+// code calls Windows only through these declarations and never knows which backend answers:
+//   os/win  forwards each call to the real Windows API (Windows builds only);
+//   os/sim  answers it with the simulated desktop (every other build, and the tests).
+//
+// Adding a call:
+//   1. Declare it in the topic header under os/win32/ exactly as Windows documents it (same name,
+//      parameter order, BOOL/NULL/GetLastError conventions; UTF-16 strings as char16_t).
+//   2. Implement it in os/sim with the documented behaviour, starting with sim::enter() so the
+//      journal records it and tests can inject a failure, and failing as Windows fails
+//      (return value and SetLastError) on bad handles, wrong threads and bad arguments.
+//   3. Add a conformance test under tests/os/ that uses only these declarations, so it holds on
+//      real Windows too; sim-only tests (control API, journal, injection) go in their own files.
+//   4. Forward it in os/win.
+#include "os/win32/errors.hpp"
+#include "os/win32/memory.hpp"
+#include "os/win32/random.hpp"
+#include "os/win32/types.hpp"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "os/win32.hpp"
+#include "os/win32/random.hpp"
 
 namespace quorbin::os {
 namespace {

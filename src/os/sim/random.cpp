@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "os/win32.hpp"
+#include "os/win32/random.hpp"
 #include "util/crash.hpp"
 
 namespace quorbin::os {
