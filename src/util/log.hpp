@@ -1,6 +1,7 @@
 #pragma once
 // The program's logging facility: one line per record on standard output, a filter of
-// comma-separated directives over module-path targets rooted at "quorbin_lib".
+// comma-separated directives over module-path targets rooted at "quorbin_lib" (util/log_filter).
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +18,16 @@ struct Record {
   std::string message;
 };
 
+// Installs the filter named by QUORBIN_LOG (unset: "info,quorbin_lib=debug"; set but empty:
+// nothing passes; unparsable: the default) and the colour choice of NO_COLOR, once per process:
+// a later call keeps what the first one installed. Until then the default filter applies.
+void init_from_environment();
+
+// True when a record of `level` from `target` would go anywhere: the filter lets it through or a
+// Capture is alive. Cheap enough to sit in front of every log call.
 bool enabled(Level level, std::string_view target);
+// Hands the record to every live Capture and, when the filter lets it through, writes its line
+// to the output in one piece.
 void write(Level level, std::string_view target, std::string_view message);
 
 template <class... Args>
@@ -57,6 +67,22 @@ class Capture {
   std::vector<Record> records() const;
   // True when some record of `level` has exactly `message`.
   bool has(Level level, std::string_view message) const;
+
+ private:
+  friend void write(Level level, std::string_view target, std::string_view message);
+  std::vector<Record> records_;
+};
+
+// Tests: sends the lines to `output` instead of standard output for the lifetime of the guard.
+class ScopedOutput {
+ public:
+  explicit ScopedOutput(std::FILE* output);
+  ~ScopedOutput();
+  ScopedOutput(const ScopedOutput&) = delete;
+  ScopedOutput& operator=(const ScopedOutput&) = delete;
+
+ private:
+  std::FILE* previous_;
 };
 
 }  // namespace quorbin::log
