@@ -23,8 +23,6 @@ void append_percent_byte(std::string& out, unsigned char byte) {
   out.push_back(kHex[byte & 0x0F]);
 }
 
-}  // namespace
-
 bool in_set(char32_t cp, EncodeSet set) {
   if (cp < 0x20 || cp > 0x7E) return true;
   switch (set) {
@@ -43,6 +41,8 @@ bool in_set(char32_t cp, EncodeSet set) {
   }
   return true;
 }
+
+}  // namespace
 
 void append_encoded(std::string& out, char32_t cp, EncodeSet set) {
   if (!in_set(cp, set)) {

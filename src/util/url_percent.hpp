@@ -15,8 +15,6 @@ enum class EncodeSet {
   Userinfo,      // Path plus / : ; = @ [ \ ] |
 };
 
-bool in_set(char32_t cp, EncodeSet set);
-
 // Appends `cp` to `out`, each of its UTF-8 bytes as %XX when the code point is in `set`.
 void append_encoded(std::string& out, char32_t cp, EncodeSet set);
 
