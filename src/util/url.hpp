@@ -27,8 +27,8 @@ struct Host {
   bool operator==(const Host&) const = default;
 };
 
-// The host parser: `input` as it stands between the authority's delimiters (percent-encoded or
-// not). With `opaque` (hosts of non-special schemes) only brackets and forbidden code points are
+// The host parser: `input` as it stands between the authority's delimiters (UTF-8, invalid
+// sequences counting as U+FFFD; percent-encoded or not). With `opaque` (hosts of non-special schemes) only brackets and forbidden code points are
 // looked at; otherwise the text is percent-decoded, taken to ASCII and read as IPv4 when it ends
 // in a number.
 Result<Host> parse_host(std::string_view input, bool opaque = false);

@@ -235,10 +235,11 @@ void append_ipv6(std::string& out, const std::array<std::uint16_t, 8>& address) 
 
 }  // namespace
 
-Result<Host> parse_host(std::string_view input, bool opaque) {
+Result<Host> parse_host(std::string_view raw, bool opaque) {
+  const std::string input = utf8::decode_lossy(raw);
   if (input.starts_with('[')) {
     if (!input.ends_with(']')) return fail("IPv6 address is not closed");
-    return parse_ipv6(input.substr(1, input.size() - 2));
+    return parse_ipv6(std::string_view(input).substr(1, input.size() - 2));
   }
   if (opaque) return parse_opaque_host(input);
   if (input.empty()) return fail("missing host");

@@ -29,6 +29,7 @@ TEST(UrlHost, SpecialAndOpaqueParsingOfTheSameText) {
       {"example^example", nullptr, nullptr},
       {"exa mple", nullptr, nullptr},
       {"a\x01" "b", nullptr, "a%01b"},
+      {"a\xFF" "b", nullptr, "a%EF%BF%BD" "b"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.input);
