@@ -57,82 +57,69 @@ std::string shown(const ShortcutMap& map) {
 }
 
 TEST_F(SettingsFiles, ReadersAreLenientAboutWhiteSpaceAndStrictAboutValues) {
-  enum Reader { History, Trash, MaxSize, PasteMode, Monitoring, Shortcuts };
+  struct Reader {
+    const char* file;
+    std::string (*read)(const fs::path&);
+  };
+  const Reader history{"history_retention.txt", [](const fs::path& d) { return shown(load_history_retention(d)); }};
+  const Reader trash{"trash_retention.txt", [](const fs::path& d) { return shown(load_trash_retention(d)); }};
+  const Reader max_size{"max_content_size.txt", [](const fs::path& d) { return shown(load_max_content_size(d)); }};
+  const Reader paste_mode{"paste_mode.txt", [](const fs::path& d) { return shown(load_paste_mode(d)); }};
+  const Reader monitoring{"monitoring_enabled.txt", [](const fs::path& d) { return shown(load_monitoring_enabled(d)); }};
+  const Reader shortcuts{"shortcuts.json", [](const fs::path& d) { return shown(load_shortcuts(d)); }};
   struct Case {
     Reader reader;
     std::optional<std::string> content;  // none: no file
     std::string expected;
   } cases[] = {
-      {History, " 42 \n", "42"},
-      {History, "\u3000\t42\u00a0\r\n", "42"},  // any Unicode white space
-      {History, "+42", "42"},
-      {History, "0042", "42"},
-      {History, "4294967295", "4294967295"},
-      {History, "4294967296", "none"},
-      {History, "-1", "none"},
-      {History, "-0", "none"},
-      {History, "1e3", "none"},
-      {History, "4 2", "none"},
-      {History, "++1", "none"},
-      {History, "+", "none"},
-      {History, "", "none"},
-      {History, "abc", "none"},
-      {History, "\xEF\xBB\xBF" "42", "none"},  // a byte-order mark is no white space
-      {History, "\xFF" "42", "none"},          // not UTF-8
-      {History, std::nullopt, "none"},
-      {Trash, "0", "0"},
-      {Trash, "7\n", "7"},
-      {MaxSize, "10", "10"},
-      {PasteMode, "7", "7"},
-      {PasteMode, "255", "255"},
-      {PasteMode, "256", "none"},
-      {Monitoring, "1\n", "true"},
-      {Monitoring, " 1 ", "true"},
-      {Monitoring, "0", "false"},
-      {Monitoring, "true", "false"},
-      {Monitoring, "11", "false"},
-      {Monitoring, "", "false"},
-      {Monitoring, "\xFF", "none"},
-      {Monitoring, std::nullopt, "none"},
-      {Shortcuts, "{\"dock.toggle\": \"Ctrl+Shift+V\", \"quickpaste.toggle\": \"Ctrl+`\"}\r\n",
+      {history, " 42 \n", "42"},
+      {history, "\u3000\t42\u00a0\r\n", "42"},  // any Unicode white space
+      {history, "+42", "42"},
+      {history, "0042", "42"},
+      {history, "4294967295", "4294967295"},
+      {history, "4294967296", "none"},
+      {history, "-1", "none"},
+      {history, "-0", "none"},
+      {history, "1e3", "none"},
+      {history, "4 2", "none"},
+      {history, "++1", "none"},
+      {history, "+", "none"},
+      {history, "", "none"},
+      {history, "abc", "none"},
+      {history, "\xEF\xBB\xBF" "42", "none"},  // a byte-order mark is no white space
+      {history, "\xFF" "42", "none"},          // not UTF-8
+      {history, std::nullopt, "none"},
+      {trash, "0", "0"},
+      {trash, "7\n", "7"},
+      {max_size, "10", "10"},
+      {paste_mode, "7", "7"},
+      {paste_mode, "255", "255"},
+      {paste_mode, "256", "none"},
+      {monitoring, "1\n", "true"},
+      {monitoring, " 1 ", "true"},
+      {monitoring, "0", "false"},
+      {monitoring, "true", "false"},
+      {monitoring, "11", "false"},
+      {monitoring, "", "false"},
+      {monitoring, "\xFF", "none"},
+      {monitoring, std::nullopt, "none"},
+      {shortcuts, "{\"dock.toggle\": \"Ctrl+Shift+V\", \"quickpaste.toggle\": \"Ctrl+`\"}\r\n",
        "{\"dock.toggle\": \"Ctrl+Shift+V\", \"quickpaste.toggle\": \"Ctrl+`\"}"},
-      {Shortcuts, "{\"a\": \"first\", \"a\": \"last\"}", "{\"a\": \"last\"}"},
-      {Shortcuts, "{}", "{}"},
-      {Shortcuts, "{\"dock.toggle\": 5, \"quickpaste.toggle\": \"Q\"}", "{}"},
-      {Shortcuts, "{\"a\": \"b\"} x", "{}"},
-      {Shortcuts, "{\"a\": \"b\"", "{}"},
-      {Shortcuts, "[\"a\"]", "{}"},
-      {Shortcuts, "\xEF\xBB\xBF{\"a\": \"b\"}", "{}"},
-      {Shortcuts, "", "{}"},
-      {Shortcuts, std::nullopt, "{}"},
+      {shortcuts, "{\"a\": \"first\", \"a\": \"last\"}", "{\"a\": \"last\"}"},
+      {shortcuts, "{}", "{}"},
+      {shortcuts, "{\"dock.toggle\": 5, \"quickpaste.toggle\": \"Q\"}", "{}"},
+      {shortcuts, "{\"a\": \"b\"} x", "{}"},
+      {shortcuts, "{\"a\": \"b\"", "{}"},
+      {shortcuts, "[\"a\"]", "{}"},
+      {shortcuts, "\xEF\xBB\xBF{\"a\": \"b\"}", "{}"},
+      {shortcuts, "", "{}"},
+      {shortcuts, std::nullopt, "{}"},
   };
-  const char* names[] = {"history_retention.txt", "trash_retention.txt", "max_content_size.txt",
-                         "paste_mode.txt",        "monitoring_enabled.txt", "shortcuts.json"};
   for (const auto& c : cases) {
-    std::string name = names[c.reader];
+    std::string name = c.reader.file;
     fs::remove(dir_ / name);
     if (c.content) put(name, *c.content);
-    std::string got;
-    switch (c.reader) {
-      case History:
-        got = shown(load_history_retention(dir_));
-        break;
-      case Trash:
-        got = shown(load_trash_retention(dir_));
-        break;
-      case MaxSize:
-        got = shown(load_max_content_size(dir_));
-        break;
-      case PasteMode:
-        got = shown(load_paste_mode(dir_));
-        break;
-      case Monitoring:
-        got = shown(load_monitoring_enabled(dir_));
-        break;
-      case Shortcuts:
-        got = shown(load_shortcuts(dir_));
-        break;
-    }
+    std::string got = c.reader.read(dir_);
     EXPECT_EQ(got, c.expected) << name << ": " << c.content.value_or("(missing)");
   }
 }
