@@ -132,14 +132,15 @@ Result<uid_t> peer_uid(int fd) {
   return credentials.uid;
 }
 
-Result<> send_all(int fd, std::string_view bytes) {
+// 0 once every byte is sent, else the system's error code.
+int send_all(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     auto sent = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
     if (sent < 0 && errno == EINTR) continue;
-    if (sent < 0) return fail("send failed: {}", system_message(errno));
+    if (sent < 0) return errno;
     bytes.remove_prefix(std::size_t(sent));
   }
-  return {};
+  return 0;
 }
 
 // Everything the peer sends until it closes its side, up to `limit` bytes.
@@ -217,7 +218,25 @@ Result<Handover> decode(std::string_view bytes) {
   return handover;
 }
 
-// True once the running instance has confirmed the hand-over; false when nobody listens yet.
+// The confirmation of the running instance: true once it has the hand-over, false when it went
+// away before reading it (it is ending, and the lock is about to be free).
+Result<bool> await_confirmation(int fd) {
+  for (;;) {
+    char answer = 0;
+    auto got = ::recv(fd, &answer, 1, 0);
+    if (got == 1) {
+      if (answer == kReceived) return true;
+      return fail("the running instance answered the hand-over with an unknown byte");
+    }
+    if (got == 0 || errno == ECONNRESET) return false;
+    if (errno == EINTR) continue;
+    if (errno == EAGAIN || errno == EWOULDBLOCK) return fail("the running instance did not confirm the hand-over in time");
+    return fail("no confirmation of the hand-over: {}", system_message(errno));
+  }
+}
+
+// True once the running instance has confirmed the hand-over; false when nobody serves the
+// socket (yet, or any more).
 Result<bool> hand_over(const fs::path& path, const Handover& handover, std::chrono::milliseconds timeout) {
   struct stat info {};
   if (::lstat(path.c_str(), &info) != 0) {
@@ -240,13 +259,12 @@ Result<bool> hand_over(const fs::path& path, const Handover& handover, std::chro
   if (*server != ::geteuid()) return fail("instance socket {} is served by uid {}", path.string(), *server);
 
   set_timeouts(socket->get(), timeout);
-  if (auto sent = send_all(socket->get(), encode(handover)); !sent)
-    return std::unexpected(sent.error().prefixed("hand-over"));
+  if (int error = send_all(socket->get(), encode(handover)); error != 0) {
+    if (error == EPIPE || error == ECONNRESET) return false;
+    return fail("cannot send the hand-over: {}", system_message(error));
+  }
   ::shutdown(socket->get(), SHUT_WR);
-  auto answer = receive_all(socket->get(), 1);
-  if (!answer) return std::unexpected(answer.error().prefixed("the running instance did not confirm the hand-over"));
-  if (*answer != std::string_view(&kReceived, 1)) return fail("the running instance refused the hand-over");
-  return true;
+  return await_confirmation(socket->get());
 }
 
 }  // namespace
@@ -301,12 +319,6 @@ struct SingleInstance::State {
   }
 };
 
-struct SingleInstanceAccess {
-  static std::unique_ptr<SingleInstance> make(std::unique_ptr<SingleInstance::State> state) {
-    return std::unique_ptr<SingleInstance>(new SingleInstance(std::move(state)));
-  }
-};
-
 namespace {
 
 Result<std::unique_ptr<SingleInstance>> become_first(Fd lock, const SingleInstanceOptions& options,
@@ -332,7 +344,7 @@ Result<std::unique_ptr<SingleInstance>> become_first(Fd lock, const SingleInstan
     return std::unexpected(thread.error());
   }
   state->thread = std::move(*thread);
-  return SingleInstanceAccess::make(std::move(state));
+  return std::make_unique<SingleInstance>(std::move(state));
 }
 
 }  // namespace
@@ -340,11 +352,13 @@ Result<std::unique_ptr<SingleInstance>> become_first(Fd lock, const SingleInstan
 SingleInstance::SingleInstance(std::unique_ptr<State> state) : state_(std::move(state)) {}
 
 SingleInstance::~SingleInstance() {
+  // Removed first, so that a start from now on waits for the lock instead of queueing up on a
+  // listener that is going away; and while the lock is held, so that it never removes the socket
+  // of the next first instance.
+  ::unlink(state_->socket.c_str());
   std::uint64_t one = 1;
   (void)!::write(state_->wake.get(), &one, sizeof one);
   state_->thread.reset();
-  // Removed while the lock is still held, so the next first instance never loses its own socket.
-  ::unlink(state_->socket.c_str());
 }
 
 fs::path default_instance_folder(std::string_view identifier) {

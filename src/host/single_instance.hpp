@@ -43,12 +43,10 @@ class SingleInstance {
   SingleInstance(const SingleInstance&) = delete;
   SingleInstance& operator=(const SingleInstance&) = delete;
 
-  struct State;
-
- private:
-  friend struct SingleInstanceAccess;
+  struct State;  // known to the implementation only
   explicit SingleInstance(std::unique_ptr<State> state);
 
+ private:
   std::unique_ptr<State> state_;
 };
 

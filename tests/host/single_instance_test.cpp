@@ -14,6 +14,7 @@
 #include <future>
 #include <iterator>
 #include <mutex>
+#include <thread>
 
 #include "host/single_instance.hpp"
 #include "util/clock.hpp"
@@ -272,7 +273,33 @@ TEST_F(SingleInstanceTest, ARunningInstanceThatNeverConfirmsFailsTheStart) {
   ::close(held);
   ASSERT_FALSE(claim);
   EXPECT_EQ(claim.error().message,
-            "single instance: the running instance did not confirm the hand-over: the peer did not answer in time");
+            "single instance: the running instance did not confirm the hand-over in time");
+}
+
+TEST_F(SingleInstanceTest, AnInstanceEndingDuringTheHandOverLeavesTheStartToBecomeTheFirst) {
+  util::ManualClock manual;  // the start's pauses between attempts pass at once
+  util::ScopedClock use(manual);
+  int held = hold_lock(options.folder);
+  int ending = raw_bind(socket());
+  ASSERT_EQ(::chmod(socket().c_str(), 0600), 0);
+  ASSERT_EQ(::listen(ending, 1), 0);
+  std::thread instance([&] {
+    int connection = ::accept(ending, nullptr, nullptr);
+    // It ends as a first instance does: socket gone, lock free, and only then the connection.
+    ::unlink(socket().c_str());
+    ::close(ending);
+    ::close(held);
+    ::close(connection);
+  });
+  Received own;
+  auto claim = claim_single_instance(options, Handover{}, own.callback());
+  instance.join();
+  ASSERT_TRUE(claim) << claim.error().message;
+  EXPECT_FALSE(claim->handed_over());
+  first = std::move(claim->instance);
+  Handover later{{"quorbin"}, "/"};
+  start_later(later);
+  EXPECT_EQ(own.after_first(), std::vector<Handover>{later});
 }
 
 struct UnsafeCase {
