@@ -58,9 +58,11 @@ struct WriterGuard {
   ~WriterGuard() { WebPMemoryWriterClear(writer); }
 };
 
-// Lossless effort 1 of 0–9: at thumbnail sizes it compresses within a few percent of the
-// default level in a fraction of its time, and thumbnails are made while a capture waits.
-constexpr int kLosslessLevel = 1;
+// The fastest lossless method with a middling effort: thumbnails are made while a capture
+// waits, and at their size this costs a few milliseconds where the library's default takes
+// a hundred or more, for files about a third larger.
+constexpr int kLosslessMethod = 0;
+constexpr float kLosslessEffort = 50;
 
 }  // namespace
 
@@ -93,9 +95,10 @@ Result<std::string> encode_webp_lossless(const Image& image) {
   const Image& source = widened ? *widened : image;
 
   WebPConfig config;
-  if (!WebPConfigInit(&config) || !WebPConfigLosslessPreset(&config, kLosslessLevel)) {
-    return fail("WebP encode failed: the encoder library does not match its headers");
-  }
+  if (!WebPConfigInit(&config)) return fail("WebP encode failed: the encoder library does not match its headers");
+  config.lossless = 1;
+  config.method = kLosslessMethod;
+  config.quality = kLosslessEffort;
   config.exact = 1;
 
   WebPPicture picture;

@@ -97,11 +97,7 @@ TEST(Jpeg, RefusesHugeDeclaredSizeBeforeDecoding) {
 
 TEST(Jpeg, RefusesTruncatedFilesAndZeroSides) {
   std::string whole = encode_jpeg(patterned(64, 48, PixelFormat::Rgb8));
-  for (std::size_t keep : {std::size_t{3}, std::size_t{100}, whole.size() / 2, whole.size() - 2}) {
-    auto decoded = decode_jpeg(std::string_view(whole).substr(0, keep));
-    ASSERT_FALSE(decoded.has_value()) << keep;
-    EXPECT_TRUE(decoded.error().message.starts_with("JPEG decode failed: ")) << decoded.error().message;
-  }
+  testing::expect_cut_offs_refused(decode_jpeg, whole, {3, 100, whole.size() / 2, whole.size() - 2}, "JPEG decode failed: ");
   EXPECT_FALSE(decode_jpeg(with_declared_size(whole, 0, 48)).has_value());
 }
 

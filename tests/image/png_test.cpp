@@ -89,11 +89,7 @@ TEST(Png, RefusesHugeDeclaredSizeBeforeDecoding) {
 
 TEST(Png, RefusesTruncatedAndCorruptFiles) {
   std::string whole = *encode_png(patterned(40, 30, PixelFormat::Rgb8));
-  for (std::size_t keep : {std::size_t{8}, std::size_t{20}, whole.size() / 2, whole.size() - 13}) {
-    auto decoded = decode_png(std::string_view(whole).substr(0, keep));
-    ASSERT_FALSE(decoded.has_value()) << keep;
-    EXPECT_TRUE(decoded.error().message.starts_with("PNG decode failed: ")) << decoded.error().message;
-  }
+  testing::expect_cut_offs_refused(decode_png, whole, {8, 20, whole.size() / 2, whole.size() - 13}, "PNG decode failed: ");
   std::string damaged = whole;
   damaged[40] ^= 0x55;  // inside the image data: its checksum no longer matches
   EXPECT_FALSE(decode_png(damaged).has_value());

@@ -49,6 +49,65 @@ TEST(ResizeArea, FractionalCoverageWeighsByArea) {
   for (const auto& c : cases) EXPECT_EQ(resize_area(c.source, c.width, c.height), c.expected) << c.width << "x" << c.height;
 }
 
+// The definition, pixel by pixel in two dimensions: the overlap of source pixel (i, j) with
+// target pixel (x, y) weighs its samples. Along an axis a source pixel is `target` units long and
+// a target pixel `source` units, so the weights under one target pixel add up to sw × sh.
+Image reference_resize(const Image& source, std::uint32_t width, std::uint32_t height) {
+  std::uint64_t sw = source.width(), sh = source.height();
+  std::size_t n = channels(source.format());
+  auto overlap = [](std::uint64_t i, std::uint64_t t, std::uint64_t src, std::uint64_t dst) -> std::uint64_t {
+    std::uint64_t lo = std::max(i * dst, t * src), hi = std::min((i + 1) * dst, (t + 1) * src);
+    return hi > lo ? hi - lo : 0;
+  };
+  Image out(width, height, source.format());
+  for (std::uint64_t y = 0; y < height; ++y) {
+    for (std::uint64_t x = 0; x < width; ++x) {
+      for (std::size_t c = 0; c < n; ++c) {
+        std::uint64_t sum = 0;
+        for (std::uint64_t j = y * sh / height; j < sh && j * height < (y + 1) * sh; ++j) {
+          for (std::uint64_t i = x * sw / width; i < sw && i * width < (x + 1) * sw; ++i) {
+            sum += overlap(i, x, sw, width) * overlap(j, y, sh, height) * source.pixels()[(j * sw + i) * n + c];
+          }
+        }
+        std::uint64_t area = sw * sh;
+        out.row(static_cast<std::uint32_t>(y))[x * n + c] = static_cast<std::uint8_t>((2 * sum + area) / (2 * area));
+      }
+    }
+  }
+  return out;
+}
+
+TEST(ResizeArea, MatchesTheDefinitionOnUnevenSizes) {
+  struct Case {
+    std::uint32_t sw, sh, dw, dh;
+    PixelFormat format;
+  } cases[] = {
+      {301, 203, 97, 61, PixelFormat::Rgba8},     // shrinking by uneven factors, odd row spans
+      {301, 203, 97, 61, PixelFormat::Rgb8},
+      {50, 30, 333, 211, PixelFormat::GrayAlpha8},  // enlarging
+      {640, 7, 320, 320, PixelFormat::Gray8},      // shrinking across, enlarging down
+  };
+  for (const auto& c : cases) {
+    Image source = testing::patterned(c.sw, c.sh, c.format);
+    EXPECT_EQ(resize_area(source, c.dw, c.dh), reference_resize(source, c.dw, c.dh))
+        << c.sw << "x" << c.sh << " to " << c.dw << "x" << c.dh;
+  }
+}
+
+TEST(ResizeArea, SumsThatOutgrowThirtyTwoBitsStayExact) {
+  // All samples 255: a sum that wrapped at 2^32 would no longer average to 255. The first image
+  // outgrows 32 bits across and down together (4099 × 4111 × 255 > 2^32), the second down alone.
+  struct Case {
+    std::uint32_t sw, sh, dw, dh;
+  } cases[] = {{4099, 4111, 313, 307}, {1, 16'843'021, 1, 320}};
+  for (const auto& c : cases) {
+    Image source(c.sw, c.sh, PixelFormat::Gray8, std::vector<std::uint8_t>(std::size_t{c.sw} * c.sh, 255));
+    Image resized = resize_area(source, c.dw, c.dh);
+    EXPECT_EQ(resized, Image(c.dw, c.dh, PixelFormat::Gray8, std::vector<std::uint8_t>(std::size_t{c.dw} * c.dh, 255)))
+        << c.sw << "x" << c.sh;
+  }
+}
+
 TEST(ResizeArea, KeepsThePixelFormatAndTheSameSizeIsUnchanged) {
   for (PixelFormat format : testing::kAllFormats) {
     Image source = testing::patterned(9, 7, format);

@@ -1,8 +1,11 @@
 #pragma once
 // Small images made in the tests themselves, so every expected pixel is known.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "image/image.hpp"
@@ -34,6 +37,17 @@ inline void put_u16(std::string& out, std::uint32_t v) {
 inline void put_u32(std::string& out, std::uint32_t v) {
   put_u16(out, v & 0xFFFF);
   put_u16(out, v >> 16);
+}
+
+// Each cut-off start of `whole` (of the given lengths) fails with an error that begins with `prefix`.
+template <class Decoder>
+void expect_cut_offs_refused(Decoder decoder, std::string_view whole, std::initializer_list<std::size_t> lengths,
+                             std::string_view prefix) {
+  for (std::size_t keep : lengths) {
+    auto decoded = decoder(whole.substr(0, keep));
+    ASSERT_FALSE(decoded.has_value()) << keep << " of " << whole.size() << " bytes";
+    EXPECT_TRUE(decoded.error().message.starts_with(prefix)) << decoded.error().message;
+  }
 }
 
 inline const PixelFormat kAllFormats[] = {PixelFormat::Gray8, PixelFormat::GrayAlpha8, PixelFormat::Rgb8, PixelFormat::Rgba8};

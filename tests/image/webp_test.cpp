@@ -87,11 +87,7 @@ TEST(Webp, RefusesHugeDeclaredSizeBeforeDecoding) {
 
 TEST(Webp, RefusesTruncatedFiles) {
   std::string whole = *encode_webp_lossless(patterned(50, 40, PixelFormat::Rgb8));
-  for (std::size_t keep : {std::size_t{12}, std::size_t{24}, whole.size() / 2, whole.size() - 1}) {
-    auto decoded = decode_webp(std::string_view(whole).substr(0, keep));
-    ASSERT_FALSE(decoded.has_value()) << keep;
-    EXPECT_TRUE(decoded.error().message.starts_with("WebP decode failed: ")) << decoded.error().message;
-  }
+  testing::expect_cut_offs_refused(decode_webp, whole, {12, 24, whole.size() / 2, whole.size() - 1}, "WebP decode failed: ");
 }
 
 TEST(Webp, EncodingRefusesSidesBeyondWebpBounds) {
