@@ -87,9 +87,14 @@ TEST(Png, RefusesHugeDeclaredSizeBeforeDecoding) {
   EXPECT_EQ(decoded.error().message, "PNG decode failed: image of 20000×20000 pixels exceeds the limit of 100000000 pixels");
 }
 
-TEST(Png, RefusesTruncatedAndCorruptFiles) {
+TEST(Png, RefusesTruncatedCorruptAndZeroSizedFiles) {
   std::string whole = *encode_png(patterned(40, 30, PixelFormat::Rgb8));
   testing::expect_cut_offs_refused(decode_png, whole, {8, 20, whole.size() / 2, whole.size() - 13}, "PNG decode failed: ");
+  for (auto [width, height] : {std::pair{0u, 5u}, std::pair{5u, 0u}}) {
+    auto decoded = decode_png(png_header_only(width, height));
+    ASSERT_FALSE(decoded.has_value());
+    EXPECT_TRUE(decoded.error().message.starts_with("PNG decode failed: ")) << decoded.error().message;
+  }
   std::string damaged = whole;
   damaged[40] ^= 0x55;  // inside the image data: its checksum no longer matches
   EXPECT_FALSE(decode_png(damaged).has_value());
