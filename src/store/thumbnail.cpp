@@ -1,0 +1,56 @@
+#include "store/thumbnail.hpp"
+
+#include <cmath>
+#include <limits>
+
+#include "image/resample.hpp"
+#include "image/webp.hpp"
+#include "util/crash.hpp"
+
+namespace quorbin::store {
+namespace {
+
+constexpr double kMaxSide = std::numeric_limits<std::uint32_t>::max();
+
+// round() halves away from zero; not-a-number (a zero side met an infinite ratio) and anything
+// below 1 become 1, anything past the 32-bit range saturates.
+double rounded_side(double side) {
+  double r = std::round(side);
+  if (std::isnan(r) || r < 1) return 1;
+  return std::min(r, kMaxSide);
+}
+
+}  // namespace
+
+ThumbnailSize thumbnail_size(std::uint32_t width, std::uint32_t height) {
+  double box = THUMBNAIL_MAX_EDGE;
+  double w = width, h = height;
+  double by_width = box / w, by_height = box / h;
+  double ratio = std::isnan(by_width) ? by_height : std::min(by_width, by_height);
+  double new_w = rounded_side(w * ratio), new_h = rounded_side(h * ratio);
+  // A side held at the 32-bit bound takes the other one along in proportion.
+  if (new_w == kMaxSide) new_h = rounded_side(h * (kMaxSide / w));
+  else if (new_h == kMaxSide) new_w = rounded_side(w * (kMaxSide / h));
+  return {static_cast<std::uint32_t>(new_w), static_cast<std::uint32_t>(new_h)};
+}
+
+std::optional<std::string> make_thumbnail(const image::Image& image) {
+  if (image.width() == 0 || image.height() == 0) return std::nullopt;
+  ThumbnailSize size = thumbnail_size(image.width(), image.height());
+  auto encoded = image::encode_webp_lossless(image::resize_area(image, size.width, size.height));
+  if (!encoded) return std::nullopt;
+  return std::move(*encoded);
+}
+
+std::string ThumbnailError::message() const {
+  switch (kind) {
+    case Kind::Decode: return fmt::format("decode image: {}", detail);
+    case Kind::Encode: return "encode thumbnail (WebP)";
+    case Kind::InvalidUuid: return fmt::format("invalid uuid: {}", detail);
+    case Kind::Write: return fmt::format("write thumbnail file: {}", detail);
+    case Kind::Sql: return fmt::format("sql update thumbnail_path: {}", detail);
+  }
+  crash("unknown thumbnail error");
+}
+
+}  // namespace quorbin::store
