@@ -1,7 +1,7 @@
 #include "store/thumbnail.hpp"
 
 #include <cmath>
-#include <limits>
+#include <algorithm>
 
 #include "image/resample.hpp"
 #include "image/webp.hpp"
@@ -10,14 +10,12 @@
 namespace quorbin::store {
 namespace {
 
-constexpr double kMaxSide = std::numeric_limits<std::uint32_t>::max();
-
 // round() halves away from zero; not-a-number (a zero side met an infinite ratio) and anything
-// below 1 become 1, anything past the 32-bit range saturates.
+// below 1 become 1. The ratio never lets a side pass the box, so no side can leave 32 bits.
 double rounded_side(double side) {
   double r = std::round(side);
   if (std::isnan(r) || r < 1) return 1;
-  return std::min(r, kMaxSide);
+  return r;
 }
 
 }  // namespace
@@ -28,9 +26,6 @@ ThumbnailSize thumbnail_size(std::uint32_t width, std::uint32_t height) {
   double by_width = box / w, by_height = box / h;
   double ratio = std::isnan(by_width) ? by_height : std::min(by_width, by_height);
   double new_w = rounded_side(w * ratio), new_h = rounded_side(h * ratio);
-  // A side held at the 32-bit bound takes the other one along in proportion.
-  if (new_w == kMaxSide) new_h = rounded_side(h * (kMaxSide / w));
-  else if (new_h == kMaxSide) new_w = rounded_side(w * (kMaxSide / h));
   return {static_cast<std::uint32_t>(new_w), static_cast<std::uint32_t>(new_h)};
 }
 
