@@ -18,4 +18,5 @@
 #include "os/win32/gdi.hpp"
 #include "os/win32/memory.hpp"
 #include "os/win32/random.hpp"
+#include "os/win32/strings.hpp"
 #include "os/win32/types.hpp"
