@@ -18,6 +18,7 @@
 #include "os/win32/gdi.hpp"
 #include "os/win32/memory.hpp"
 #include "os/win32/random.hpp"
+#include "os/win32/security.hpp"
 #include "os/win32/shell.hpp"
 #include "os/win32/strings.hpp"
 #include "os/win32/types.hpp"
