@@ -15,6 +15,10 @@
 //      real Windows too; sim-only tests (control API, journal, injection) go in their own files.
 //   4. Forward it in os/win.
 #include "os/win32/errors.hpp"
+#include "os/win32/gdi.hpp"
 #include "os/win32/memory.hpp"
 #include "os/win32/random.hpp"
+#include "os/win32/security.hpp"
+#include "os/win32/shell.hpp"
+#include "os/win32/strings.hpp"
 #include "os/win32/types.hpp"

@@ -34,6 +34,8 @@ std::string_view message_for(DWORD code) {
     case ERROR_CLIPBOARD_NOT_OPEN: return "Thread does not have a clipboard open.";
     case ERROR_HOTKEY_NOT_REGISTERED: return "Hot key is not registered.";
     case ERROR_INVALID_THREAD_ID: return "Invalid thread identifier.";
+    case ERROR_ENVVAR_NOT_FOUND: return "The system could not find the environment option that was entered.";
+    case static_cast<DWORD>(NTE_BAD_KEY_STATE): return "Key not valid for use in specified state.";
     default: return {};
   }
 }

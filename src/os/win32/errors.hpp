@@ -25,6 +25,10 @@ inline constexpr DWORD ERROR_CLIPBOARD_NOT_OPEN = 1418;
 inline constexpr DWORD ERROR_HOTKEY_NOT_REGISTERED = 1419;
 inline constexpr DWORD ERROR_INVALID_THREAD_ID = 1444;
 inline constexpr DWORD ERROR_NO_UNICODE_TRANSLATION = 1113;
+inline constexpr DWORD ERROR_ENVVAR_NOT_FOUND = 203;
+// An HRESULT that DPAPI leaves as the last error when the key that sealed a blob is not the
+// caller's: GetLastError() answers static_cast<DWORD>(NTE_BAD_KEY_STATE).
+inline constexpr HRESULT NTE_BAD_KEY_STATE = static_cast<HRESULT>(0x8009000Bu);
 
 DWORD GetLastError();
 void SetLastError(DWORD dwErrCode);
