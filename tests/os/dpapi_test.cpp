@@ -105,5 +105,21 @@ TEST_F(Dpapi, MissingInputOrOutputIsAnInvalidParameter) {
   EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
 }
 
+TEST(DpapiErrors, SystemTextsNameTheFailures) {
+  struct Case {
+    DWORD code;
+    std::u16string_view text;
+  } cases[] = {
+      {static_cast<DWORD>(NTE_BAD_KEY_STATE), u"Key not valid for use in specified state.\r\n"},
+      {ERROR_INVALID_DATA, u"The data is invalid.\r\n"},
+  };
+  for (const auto& c : cases) {
+    WCHAR buffer[128];
+    DWORD n = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, c.code, 0, buffer,
+                             128, nullptr);
+    EXPECT_EQ(std::u16string_view(buffer, n), c.text) << c.code;
+  }
+}
+
 }  // namespace
 }  // namespace quorbin::os

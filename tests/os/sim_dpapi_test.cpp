@@ -40,6 +40,7 @@ const std::string kInvalidData = "error " + std::to_string(ERROR_INVALID_DATA);
 
 class SimDpapi : public ::testing::Test {
  protected:
+  void SetUp() override { set_current_user(kDefaultUser); }
   std::filesystem::path key_file(std::string_view user = kDefaultUser) const {
     return user_key_file(sandbox_.root() / "local", user);
   }

@@ -9,6 +9,7 @@
 
 #include "os/sim/dpapi_key.hpp"
 #include "os/sim/dpapi_seal.hpp"
+#include "os/sim/failure.hpp"
 #include "os/sim/journal.hpp"
 #include "os/sim/known_folders.hpp"
 #include "os/sim/security_control.hpp"
@@ -21,11 +22,6 @@ namespace quorbin::os {
 namespace {
 
 constexpr std::string_view kLogTarget = "quorbin_lib::os::sim::dpapi";
-
-BOOL fail(DWORD error) {
-  SetLastError(error);
-  return FALSE;
-}
 
 bool readable(const DATA_BLOB* blob) { return blob->cbData == 0 || blob->pbData != nullptr; }
 
@@ -64,12 +60,12 @@ BYTE* local_copy(const void* bytes, std::size_t size) {
 BOOL CryptProtectData(DATA_BLOB* pDataIn, LPCWSTR szDataDescr, DATA_BLOB* pOptionalEntropy, LPVOID pvReserved,
                       CRYPTPROTECT_PROMPTSTRUCT*, DWORD dwFlags, DATA_BLOB* pDataOut) {
   if (sim::enter("CryptProtectData", journal_args(pDataIn, pOptionalEntropy, dwFlags))) return FALSE;
-  if (!valid_arguments(pDataIn, pOptionalEntropy, pvReserved, dwFlags, pDataOut)) return fail(ERROR_INVALID_PARAMETER);
+  if (!valid_arguments(pDataIn, pOptionalEntropy, pvReserved, dwFlags, pDataOut)) return sim::failed(ERROR_INVALID_PARAMETER, FALSE);
   *pDataOut = DATA_BLOB{0, nullptr};
   auto key = current_user_key(true);
   if (!key) {
     log::warn(kLogTarget, "simulated DPAPI: no key for user {}: {}", sim::current_user(), key.error().message);
-    return fail(static_cast<DWORD>(NTE_BAD_KEY_STATE));
+    return sim::failed(static_cast<DWORD>(NTE_BAD_KEY_STATE), FALSE);
   }
   const std::u16string_view description = szDataDescr ? std::u16string_view(szDataDescr) : std::u16string_view();
   const std::vector<BYTE> blob = sim::seal(*key, description, bytes_of(pDataIn), bytes_of(pOptionalEntropy));
@@ -82,17 +78,17 @@ BOOL CryptProtectData(DATA_BLOB* pDataIn, LPCWSTR szDataDescr, DATA_BLOB* pOptio
 BOOL CryptUnprotectData(DATA_BLOB* pDataIn, LPWSTR* ppszDataDescr, DATA_BLOB* pOptionalEntropy, LPVOID pvReserved,
                         CRYPTPROTECT_PROMPTSTRUCT*, DWORD dwFlags, DATA_BLOB* pDataOut) {
   if (sim::enter("CryptUnprotectData", journal_args(pDataIn, pOptionalEntropy, dwFlags))) return FALSE;
-  if (!valid_arguments(pDataIn, pOptionalEntropy, pvReserved, dwFlags, pDataOut)) return fail(ERROR_INVALID_PARAMETER);
+  if (!valid_arguments(pDataIn, pOptionalEntropy, pvReserved, dwFlags, pDataOut)) return sim::failed(ERROR_INVALID_PARAMETER, FALSE);
   *pDataOut = DATA_BLOB{0, nullptr};
   if (ppszDataDescr) *ppszDataDescr = nullptr;
   const std::span<const BYTE> blob = bytes_of(pDataIn);
   auto sealed_by = sim::sealing_key_id(blob);
-  if (!sealed_by) return fail(ERROR_INVALID_DATA);
+  if (!sealed_by) return sim::failed(ERROR_INVALID_DATA, FALSE);
   // A user without a key has sealed nothing: the blob is someone else's.
   auto key = current_user_key(false);
-  if (!key || key->id != *sealed_by) return fail(static_cast<DWORD>(NTE_BAD_KEY_STATE));
+  if (!key || key->id != *sealed_by) return sim::failed(static_cast<DWORD>(NTE_BAD_KEY_STATE), FALSE);
   auto opened = sim::unseal(*key, blob, bytes_of(pOptionalEntropy));
-  if (!opened) return fail(ERROR_INVALID_DATA);
+  if (!opened) return sim::failed(ERROR_INVALID_DATA, FALSE);
 
   const auto& data = opened->data.bytes;
   BYTE* out = local_copy(data.data(), data.size());

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <set>
 
+#include "os/sim/failure.hpp"
 #include "os/sim/journal.hpp"
 #include "os/sim/known_folders.hpp"
 #include "os/sim/wide_out.hpp"
@@ -91,16 +92,10 @@ UINT GetWindowsDirectoryW(LPWSTR lpBuffer, UINT uSize) {
 DWORD GetEnvironmentVariableW(LPCWSTR lpName, LPWSTR lpBuffer, DWORD nSize) {
   const std::string name = lpName ? utf8::from_utf16_lossy(lpName) : std::string();
   if (sim::enter("GetEnvironmentVariableW", fmt::format("{}, {}", name, nSize))) return 0;
-  if (lpName == nullptr) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return 0;
-  }
+  if (lpName == nullptr) return sim::failed<DWORD>(ERROR_INVALID_PARAMETER, 0);
   const char* value = std::getenv(name.c_str());
   // Windows has no empty variables: setting one to nothing removes it.
-  if (value == nullptr || *value == '\0') {
-    SetLastError(ERROR_ENVVAR_NOT_FOUND);
-    return 0;
-  }
+  if (value == nullptr || *value == '\0') return sim::failed<DWORD>(ERROR_ENVVAR_NOT_FOUND, 0);
   return sim::copy_to_buffer(utf8::to_utf16(value), lpBuffer, nSize);
 }
 

@@ -2,6 +2,7 @@
 // ERROR_INVALID_HANDLE; the destination of CombineRgn keeps its handle and takes the new shape.
 #include <fmt/format.h>
 
+#include "os/sim/failure.hpp"
 #include "os/sim/gdi_objects.hpp"
 #include "os/sim/journal.hpp"
 #include "os/win32/errors.hpp"
@@ -15,10 +16,6 @@ int region_type(const sim::RegionShape& shape) {
   return shape.is_rectangle() ? SIMPLEREGION : COMPLEXREGION;
 }
 
-int fail(DWORD error) {
-  SetLastError(error);
-  return ERROR;
-}
 
 }  // namespace
 
@@ -36,24 +33,24 @@ int CombineRgn(HRGN hrgnDst, HRGN hrgnSrc1, HRGN hrgnSrc2, int iMode) {
   if (sim::enter("CombineRgn", fmt::format("{}, {}, {}, {}", sim::arg(hrgnDst), sim::arg(hrgnSrc1),
                                            sim::arg(hrgnSrc2), iMode)))
     return ERROR;
-  if (iMode < RGN_AND || iMode > RGN_COPY) return fail(ERROR_INVALID_PARAMETER);
+  if (iMode < RGN_AND || iMode > RGN_COPY) return sim::failed(ERROR_INVALID_PARAMETER, ERROR);
   auto first = sim::gdi::find_region(hrgnSrc1);
   auto second = iMode == RGN_COPY ? first : sim::gdi::find_region(hrgnSrc2);
-  if (!first || !second || !sim::gdi::find_region(hrgnDst)) return fail(ERROR_INVALID_HANDLE);
+  if (!first || !second || !sim::gdi::find_region(hrgnDst)) return sim::failed(ERROR_INVALID_HANDLE, ERROR);
   using Op = sim::RegionShape::Op;
   constexpr Op ops[] = {Op::And, Op::Or, Op::Xor, Op::Diff};
   sim::RegionShape result =
       iMode == RGN_COPY ? *first : sim::RegionShape::combine(*first, *second, ops[iMode - RGN_AND]);
   const int type = region_type(result);
-  if (!sim::gdi::replace_region(hrgnDst, std::move(result))) return fail(ERROR_INVALID_HANDLE);
+  if (!sim::gdi::replace_region(hrgnDst, std::move(result))) return sim::failed(ERROR_INVALID_HANDLE, ERROR);
   return type;
 }
 
 int GetRgnBox(HRGN hrgn, RECT* lprc) {
   if (sim::enter("GetRgnBox", sim::arg(hrgn))) return ERROR;
   auto shape = sim::gdi::find_region(hrgn);
-  if (!shape) return fail(ERROR_INVALID_HANDLE);
-  if (lprc == nullptr) return fail(ERROR_INVALID_PARAMETER);
+  if (!shape) return sim::failed(ERROR_INVALID_HANDLE, ERROR);
+  if (lprc == nullptr) return sim::failed(ERROR_INVALID_PARAMETER, ERROR);
   *lprc = shape->box();
   return region_type(*shape);
 }
@@ -61,7 +58,7 @@ int GetRgnBox(HRGN hrgn, RECT* lprc) {
 BOOL PtInRegion(HRGN hrgn, int x, int y) {
   if (sim::enter("PtInRegion", fmt::format("{}, {}, {}", sim::arg(hrgn), x, y))) return FALSE;
   auto shape = sim::gdi::find_region(hrgn);
-  if (!shape) return fail(ERROR_INVALID_HANDLE);
+  if (!shape) return sim::failed(ERROR_INVALID_HANDLE, ERROR);
   return shape->contains(x, y) ? TRUE : FALSE;
 }
 

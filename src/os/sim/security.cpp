@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "os/sim/failure.hpp"
 #include "os/sim/journal.hpp"
 #include "os/sim/security_control.hpp"
 #include "os/win32/errors.hpp"
@@ -43,10 +44,7 @@ HANDLE GetCurrentThread() {
 
 BOOL ImpersonateAnonymousToken(HANDLE ThreadHandle) {
   if (sim::enter("ImpersonateAnonymousToken", sim::arg(ThreadHandle))) return FALSE;
-  if (ThreadHandle != kCurrentThread) {
-    SetLastError(ERROR_INVALID_HANDLE);
-    return FALSE;
-  }
+  if (ThreadHandle != kCurrentThread) return sim::failed(ERROR_INVALID_HANDLE, FALSE);
   anonymous = true;
   return TRUE;
 }

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <set>
 
+#include "os/sim/failure.hpp"
 #include "os/sim/journal.hpp"
 #include "os/sim/shell_control.hpp"
 #include "os/win32/errors.hpp"
@@ -67,10 +68,8 @@ HINSTANCE ShellExecuteW(HWND hwnd, LPCWSTR lpOperation, LPCWSTR lpFile, LPCWSTR 
   std::filesystem::path target(file.value_or(""));
   if (directory && target.is_relative()) target = std::filesystem::path(*directory) / target;
   std::error_code ec;
-  if (!file || file->empty() || !std::filesystem::exists(target, ec)) {
-    SetLastError(ERROR_FILE_NOT_FOUND);
-    return reinterpret_cast<HINSTANCE>(static_cast<std::uintptr_t>(SE_ERR_FNF));
-  }
+  if (!file || file->empty() || !std::filesystem::exists(target, ec))
+    return sim::failed(ERROR_FILE_NOT_FOUND, reinterpret_cast<HINSTANCE>(static_cast<std::uintptr_t>(SE_ERR_FNF)));
   std::lock_guard lock(requests().mutex);
   requests().shell.push_back({hwnd, operation, *file, parameters, directory, nShowCmd});
   return reinterpret_cast<HINSTANCE>(kShellSuccess);
@@ -86,14 +85,9 @@ BOOL CreateProcessW(LPCWSTR lpApplicationName, LPWSTR lpCommandLine, SECURITY_AT
                                                journal_text(command_line), bInheritHandles, dwCreationFlags,
                                                journal_text(directory))))
     return FALSE;
-  if ((!application && !command_line) || lpStartupInfo == nullptr || lpProcessInformation == nullptr) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return FALSE;
-  }
-  if (program_of(application, command_line).empty()) {
-    SetLastError(ERROR_FILE_NOT_FOUND);
-    return FALSE;
-  }
+  if ((!application && !command_line) || lpStartupInfo == nullptr || lpProcessInformation == nullptr)
+    return sim::failed(ERROR_INVALID_PARAMETER, FALSE);
+  if (program_of(application, command_line).empty()) return sim::failed(ERROR_FILE_NOT_FOUND, FALSE);
   std::lock_guard lock(requests().mutex);
   auto& r = requests();
   sim::StartedProcess started{application, command_line, directory, dwCreationFlags, nullptr, nullptr, 0, 0};

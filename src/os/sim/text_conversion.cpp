@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "os/sim/ansi_codepage.hpp"
+#include "os/sim/failure.hpp"
 #include "os/sim/journal.hpp"
 #include "os/win32/errors.hpp"
 #include "os/win32/strings.hpp"
@@ -18,11 +19,6 @@
 
 namespace quorbin::os {
 namespace {
-
-int fail(DWORD error) {
-  SetLastError(error);
-  return 0;
-}
 
 // The input a length describes: -1 takes the terminator along; 0 and other negatives are invalid.
 template <class Char>
@@ -38,10 +34,10 @@ bool valid_output(const void* input, const void* output, int capacity) {
 
 template <class Char>
 int deliver(const std::basic_string<Char>& out, Char* destination, int capacity) {
-  if (out.size() > static_cast<std::size_t>(INT_MAX)) return fail(ERROR_INSUFFICIENT_BUFFER);
+  if (out.size() > static_cast<std::size_t>(INT_MAX)) return sim::failed(ERROR_INSUFFICIENT_BUFFER, 0);
   const int size = static_cast<int>(out.size());
   if (capacity == 0) return size;
-  if (size > capacity) return fail(ERROR_INSUFFICIENT_BUFFER);
+  if (size > capacity) return sim::failed(ERROR_INSUFFICIENT_BUFFER, 0);
   std::copy(out.begin(), out.end(), destination);
   return size;
 }
@@ -64,17 +60,17 @@ int MultiByteToWideChar(UINT CodePage, DWORD dwFlags, const char* lpMultiByteStr
   if (sim::enter("MultiByteToWideChar", fmt::format("{}, {:#x}, {}, {}", CodePage, dwFlags, cbMultiByte, cchWideChar)))
     return 0;
   auto input = input_of(lpMultiByteStr, cbMultiByte);
-  if (!input || !valid_output(lpMultiByteStr, lpWideCharStr, cchWideChar)) return fail(ERROR_INVALID_PARAMETER);
+  if (!input || !valid_output(lpMultiByteStr, lpWideCharStr, cchWideChar)) return sim::failed(ERROR_INVALID_PARAMETER, 0);
   std::u16string out;
   if (CodePage == CP_UTF8) {
-    if (dwFlags & ~MB_ERR_INVALID_CHARS) return fail(ERROR_INVALID_FLAGS);
-    if ((dwFlags & MB_ERR_INVALID_CHARS) && !utf8::is_valid(*input)) return fail(ERROR_NO_UNICODE_TRANSLATION);
+    if (dwFlags & ~MB_ERR_INVALID_CHARS) return sim::failed(ERROR_INVALID_FLAGS, 0);
+    if ((dwFlags & MB_ERR_INVALID_CHARS) && !utf8::is_valid(*input)) return sim::failed(ERROR_NO_UNICODE_TRANSLATION, 0);
     out = utf8::to_utf16(*input);
   } else if (CodePage == CP_ACP) {
-    if (dwFlags & ~(MB_PRECOMPOSED | MB_ERR_INVALID_CHARS)) return fail(ERROR_INVALID_FLAGS);
+    if (dwFlags & ~(MB_PRECOMPOSED | MB_ERR_INVALID_CHARS)) return sim::failed(ERROR_INVALID_FLAGS, 0);
     out = sim::utf16_from_ansi(*input);
   } else {
-    return fail(ERROR_INVALID_PARAMETER);
+    return sim::failed(ERROR_INVALID_PARAMETER, 0);
   }
   return deliver(out, lpWideCharStr, cchWideChar);
 }
@@ -84,21 +80,21 @@ int WideCharToMultiByte(UINT CodePage, DWORD dwFlags, LPCWSTR lpWideCharStr, int
   if (sim::enter("WideCharToMultiByte", fmt::format("{}, {:#x}, {}, {}", CodePage, dwFlags, cchWideChar, cbMultiByte)))
     return 0;
   auto input = input_of(lpWideCharStr, cchWideChar);
-  if (!input || !valid_output(lpWideCharStr, lpMultiByteStr, cbMultiByte)) return fail(ERROR_INVALID_PARAMETER);
+  if (!input || !valid_output(lpWideCharStr, lpMultiByteStr, cbMultiByte)) return sim::failed(ERROR_INVALID_PARAMETER, 0);
   std::string out;
   if (CodePage == CP_UTF8) {
-    if (dwFlags & ~WC_ERR_INVALID_CHARS) return fail(ERROR_INVALID_FLAGS);
+    if (dwFlags & ~WC_ERR_INVALID_CHARS) return sim::failed(ERROR_INVALID_FLAGS, 0);
     // UTF-8 can write every character, so there is no default character to ask for.
-    if (lpDefaultChar != nullptr || lpUsedDefaultChar != nullptr) return fail(ERROR_INVALID_PARAMETER);
-    if ((dwFlags & WC_ERR_INVALID_CHARS) && has_unpaired_surrogate(*input)) return fail(ERROR_NO_UNICODE_TRANSLATION);
+    if (lpDefaultChar != nullptr || lpUsedDefaultChar != nullptr) return sim::failed(ERROR_INVALID_PARAMETER, 0);
+    if ((dwFlags & WC_ERR_INVALID_CHARS) && has_unpaired_surrogate(*input)) return sim::failed(ERROR_NO_UNICODE_TRANSLATION, 0);
     out = utf8::from_utf16_lossy(*input);
   } else if (CodePage == CP_ACP) {
-    if (dwFlags & ~WC_NO_BEST_FIT_CHARS) return fail(ERROR_INVALID_FLAGS);
+    if (dwFlags & ~WC_NO_BEST_FIT_CHARS) return sim::failed(ERROR_INVALID_FLAGS, 0);
     bool used = false;
     out = sim::ansi_from_utf16(*input, lpDefaultChar ? *lpDefaultChar : '?', &used);
     if (lpUsedDefaultChar) *lpUsedDefaultChar = used ? TRUE : FALSE;
   } else {
-    return fail(ERROR_INVALID_PARAMETER);
+    return sim::failed(ERROR_INVALID_PARAMETER, 0);
   }
   return deliver(out, lpMultiByteStr, cbMultiByte);
 }
