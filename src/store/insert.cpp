@@ -1,5 +1,6 @@
 #include "store/insert.hpp"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <fstream>
@@ -29,23 +30,18 @@ constexpr std::string_view kInsertItem =
     "is_pinned, byte_size, thumbnail_path) "
     "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)";
 
-// The caps delete the rows beyond the limit outright and hand back the image paths of those
-// rows, whose files would otherwise stay behind with nothing pointing at them.
-constexpr std::string_view kTrimHistory =
-    "DELETE FROM clipboard_items WHERE id IN ("
-    "SELECT id FROM clipboard_items "
-    "WHERE is_pinned = 0 AND deleted_at IS NULL "
-    "ORDER BY created_at DESC "
-    "LIMIT -1 OFFSET ?1) "
-    "RETURNING thumbnail_path, link_image_path";
-
-constexpr std::string_view kTrimTrash =
-    "DELETE FROM clipboard_items WHERE id IN ("
-    "SELECT id FROM clipboard_items "
-    "WHERE deleted_at IS NOT NULL "
-    "ORDER BY deleted_at DESC "
-    "LIMIT -1 OFFSET ?1) "
-    "RETURNING thumbnail_path, link_image_path";
+// The caps. Both orders come from covering index scans, so finding the rows beyond the limits
+// never reads a row itself: a table lookup of deleted_at would walk through the data of every
+// candidate (megabytes of overflow pages for an image) on every insert. A history row is an
+// unpinned row that is not among the trashed ones of the partial index.
+constexpr std::string_view kTrashedNewestFirst =
+    "SELECT rowid FROM clipboard_items WHERE deleted_at IS NOT NULL ORDER BY deleted_at DESC";
+constexpr std::string_view kUnpinnedNewestFirst =
+    "SELECT rowid FROM clipboard_items WHERE is_pinned = 0 ORDER BY created_at DESC";
+// The capped rows go outright; their image files would otherwise stay behind with nothing
+// pointing at them.
+constexpr std::string_view kDeleteCapped =
+    "DELETE FROM clipboard_items WHERE rowid = ?1 RETURNING thumbnail_path, link_image_path";
 
 util::Uuid new_item_id() {
   std::array<std::uint8_t, 16> random{};
@@ -68,19 +64,59 @@ std::optional<std::string> write_thumbnail(const std::filesystem::path& thumbnai
   return rel;
 }
 
-Result<void> trim(Database& db, std::string_view sql, std::int64_t keep, ImagePathList& removed) {
+Result<std::vector<std::int64_t>> rowids(Database& db, std::string_view sql) {
   auto statement = db.prepare(sql);
   if (!statement) return std::unexpected(statement.error());
-  statement->bind_int(1, keep);
+  std::vector<std::int64_t> out;
   for (;;) {
     auto has_row = statement->step();
     if (!has_row) return std::unexpected(has_row.error());
-    if (!*has_row) return {};
-    // A path column that does not hold text names no file; it must not stop the insert.
-    Row row(*statement);
-    removed.push_back(row.optional_text(0));
-    removed.push_back(row.optional_text(1));
+    if (!*has_row) return out;
+    out.push_back(statement->column_int(0));
   }
+}
+
+// The unpinned history rows beyond the MAX_HISTORY_ITEMS newest, and the trashed rows beyond the
+// MAX_TRASH_ITEMS most recently trashed, pinned or not.
+Result<std::vector<std::int64_t>> capped_rows(Database& db) {
+  auto trashed = rowids(db, kTrashedNewestFirst);
+  if (!trashed) return std::unexpected(trashed.error());
+  auto unpinned = rowids(db, kUnpinnedNewestFirst);
+  if (!unpinned) return std::unexpected(unpinned.error());
+
+  std::vector<std::int64_t> in_trash = *trashed;
+  std::sort(in_trash.begin(), in_trash.end());
+  std::vector<std::int64_t> capped;
+  std::int64_t history_rows = 0;
+  for (std::int64_t rowid : *unpinned) {
+    if (std::binary_search(in_trash.begin(), in_trash.end(), rowid)) continue;
+    if (++history_rows > MAX_HISTORY_ITEMS) capped.push_back(rowid);
+  }
+  if (std::int64_t(trashed->size()) > MAX_TRASH_ITEMS)
+    capped.insert(capped.end(), trashed->begin() + MAX_TRASH_ITEMS, trashed->end());
+  return capped;
+}
+
+Result<void> apply_caps(Database& db, ImagePathList& removed) {
+  auto capped = capped_rows(db);
+  if (!capped) return std::unexpected(capped.error());
+  if (capped->empty()) return {};
+  auto statement = db.prepare(kDeleteCapped);
+  if (!statement) return std::unexpected(statement.error());
+  for (std::int64_t rowid : *capped) {
+    statement->bind_int(1, rowid);
+    auto has_row = statement->step();
+    if (!has_row) return std::unexpected(has_row.error());
+    if (*has_row) {
+      // A path column that does not hold text names no file; it must not stop the insert.
+      Row row(*statement);
+      removed.push_back(row.optional_text(0));
+      removed.push_back(row.optional_text(1));
+    }
+    if (auto ok = statement->run(); !ok) return ok;
+    statement->reset();
+  }
+  return {};
 }
 
 // The twin's id text as stored, or none.
@@ -143,8 +179,7 @@ Result<InsertOutcome> insert_in_transaction(Store::Session& session, const clipb
   auto thumbnail_path = write_thumbnail(session.thumbnails_dir(), id, entry.thumbnail);
   if (auto ok = insert_row(db, id, entry, source_app, hash, now, thumbnail_path); !ok)
     return std::unexpected(ok.error());
-  if (auto ok = trim(db, kTrimHistory, MAX_HISTORY_ITEMS, removed); !ok) return std::unexpected(ok.error());
-  if (auto ok = trim(db, kTrimTrash, MAX_TRASH_ITEMS, removed); !ok) return std::unexpected(ok.error());
+  if (auto ok = apply_caps(db, removed); !ok) return std::unexpected(ok.error());
   if (auto ok = transaction->commit(); !ok) return std::unexpected(ok.error());
   return Inserted{id};
 }

@@ -125,6 +125,11 @@ Result<void> Statement::run() {
   }
 }
 
+void Statement::reset() {
+  sqlite3_reset(stmt_);
+  bind_error_.reset();
+}
+
 int Statement::column_type(int col) const { return sqlite3_column_type(stmt_, col); }
 
 std::string Statement::column_name(int col) const {
@@ -157,8 +162,10 @@ bool Row::expect(int col, int storage_class) {
   return false;
 }
 
-std::string Row::text(int col) {
-  return expect(col, SQLITE_TEXT) ? std::string(statement_.column_text(col)) : std::string{};
+std::string Row::text(int col) { return std::string(text_view(col)); }
+
+std::string_view Row::text_view(int col) {
+  return expect(col, SQLITE_TEXT) ? statement_.column_text(col) : std::string_view{};
 }
 
 std::optional<std::string> Row::optional_text(int col) {

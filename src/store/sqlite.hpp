@@ -60,6 +60,8 @@ class Statement {
   Result<bool> step();
   // Runs the statement to its end, ignoring any rows.
   Result<void> run();
+  // Makes the statement ready to run again; bindings stay until they are replaced.
+  void reset();
 
   // Storage class of column `col` of the current row (SQLITE_INTEGER ... SQLITE_NULL).
   int column_type(int col) const;
@@ -86,6 +88,8 @@ class Row {
   explicit Row(const Statement& statement) : statement_(statement) {}
 
   std::string text(int col);
+  // The text without a copy, valid until the statement moves on.
+  std::string_view text_view(int col);
   std::optional<std::string> optional_text(int col);
   std::int64_t integer(int col);
   // An integer, any value but 0 being true.

@@ -160,12 +160,13 @@ TEST_F(InsertTest, The501stUnpinnedItemDeletesTheOldestWithItsFiles) {
     if (i == 1) row.thumbnail_path = "00\\00\\second.webp";
     test::seed(s, row);
   }
-  // Pinned and trashed rows, older still, are neither counted nor deleted.
+  // Pinned and trashed rows, older and newer than the history, are neither counted nor deleted.
   for (int i = 0; i < 20; ++i) {
-    test::seed(s, {.id = test::test_id(1000 + i), .data = fmt::format("pinned {}", i), .created_at = at(-2h),
+    auto created = at(i % 2 ? -2h : -30min);
+    test::seed(s, {.id = test::test_id(1000 + i), .data = fmt::format("pinned {}", i), .created_at = created,
                    .pinned = true});
-    test::seed(s, {.id = test::test_id(2000 + i), .data = fmt::format("trashed {}", i), .created_at = at(-2h),
-                   .deleted_at = at(-90min)});
+    test::seed(s, {.id = test::test_id(2000 + i), .data = fmt::format("trashed {}", i), .created_at = created,
+                   .deleted_at = at(-20min)});
   }
   auto oldest_thumbnail = make_image("00\\00\\oldest.webp");
   auto oldest_link_image = make_image("links\\oldest.webp");
