@@ -1,18 +1,18 @@
 #include "models.hpp"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "store/sqlite.hpp"
 #include "util/log.hpp"
 #include "util/time.hpp"
+#include "util/utf8.hpp"
 
 namespace quorbin::models {
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 struct ContentTypeTexts {
   std::string_view name;
@@ -36,9 +36,9 @@ constexpr std::array<ContentTypeTexts, 11> kContentTypes{{
 static_assert(kContentTypes.size() == std::size_t(ContentType::Unknown) + 1);
 
 // A stored id that is not a UUID still lists, as the nil id, rather than hiding the whole list.
-util::Uuid id_or_nil(const std::string& text) { return util::parse_uuid(text).value_or(util::Uuid{}); }
+util::Uuid id_or_nil(std::string_view text) { return util::parse_uuid(text).value_or(util::Uuid{}); }
 
-util::UtcTime time_or_now(const std::string& text) {
+util::UtcTime time_or_now(std::string_view text) {
   if (auto t = util::parse_timestamp(text)) return *t;
   return util::clock().now_utc();
 }
@@ -63,34 +63,64 @@ struct RawLink {
   }
 };
 
-Json nullable(const std::optional<std::string>& text) { return text ? Json(*text) : Json(nullptr); }
+// The JSON text is written by hand: lists send hundreds of summaries at a time, and building a
+// document tree for each costs several times what writing the text does.
 
-Json link_json(const LinkPreview& link) {
-  Json j = Json::object();
-  j["title"] = nullable(link.title);
-  j["description"] = nullable(link.description);
-  j["imagePath"] = nullable(link.image_path);
-  j["siteName"] = nullable(link.site_name);
-  j["fetchedAt"] = link.fetched_at ? Json(util::json_time_text(*link.fetched_at)) : Json(nullptr);
-  j["failed"] = link.failed;
-  return j;
+// A JSON string. Texts from the database need not be valid UTF-8; bad bytes become U+FFFD.
+void append_string(std::string& out, std::string_view text) {
+  std::string repaired;
+  bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (!ascii && !utf8::is_valid(text)) {
+    repaired = utf8::decode_lossy(text);
+    text = repaired;
+  }
+  out += '"';
+  std::size_t plain_from = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x20 && c != '"' && c != '\\') continue;
+    out.append(text, plain_from, i - plain_from);
+    plain_from = i + 1;
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\b': out += "\\b"; break;
+      case '\f': out += "\\f"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default: out += fmt::format("\\u{:04x}", c);
+    }
+  }
+  out.append(text, plain_from, text.size() - plain_from);
+  out += '"';
 }
 
-Json summary_json(const ItemSummary& s) {
-  Json j = Json::object();
-  j["id"] = util::to_hyphenated(s.id);
-  j["contentType"] = content_type_tag(s.content_type);
-  j["textPreview"] = nullable(s.text_preview);
-  j["sourceApp"] = nullable(s.source_app);
-  j["createdAt"] = util::json_time_text(s.created_at);
-  j["isPinned"] = s.is_pinned;
-  j["byteSize"] = s.byte_size;
-  j["thumbnailPath"] = nullable(s.thumbnail_path);
-  j["linkPreview"] = link_json(s.link_preview);
-  return j;
+void append_optional(std::string& out, const std::optional<std::string>& text) {
+  if (text) {
+    append_string(out, *text);
+  } else {
+    out += "null";
+  }
 }
 
-std::string dump(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
+void append_bool(std::string& out, bool value) { out += value ? "true" : "false"; }
+
+void append_link(std::string& out, const LinkPreview& link) {
+  out += "{\"title\":";
+  append_optional(out, link.title);
+  out += ",\"description\":";
+  append_optional(out, link.description);
+  out += ",\"imagePath\":";
+  append_optional(out, link.image_path);
+  out += ",\"siteName\":";
+  append_optional(out, link.site_name);
+  out += ",\"fetchedAt\":";
+  append_optional(out, link.fetched_at ? std::optional(util::json_time_text(*link.fetched_at)) : std::nullopt);
+  out += ",\"failed\":";
+  append_bool(out, link.failed);
+  out += '}';
+}
 
 }  // namespace
 
@@ -110,11 +140,11 @@ std::string_view content_type_name(ContentType type) { return kContentTypes[std:
 
 Result<ItemSummary> row_to_item(const store::Statement& statement) {
   store::Row row(statement);
-  std::string id = row.text(0);
-  std::string tag = row.text(1);
+  std::string_view id = row.text_view(0);
+  std::string_view tag = row.text_view(1);
   auto text_preview = row.optional_text(2);
   auto source_app = row.optional_text(3);
-  std::string created_at = row.text(4);
+  std::string_view created_at = row.text_view(4);
   bool is_pinned = row.flag(5);
   std::int64_t byte_size = row.integer(6);
   auto thumbnail_path = row.optional_text(7);
@@ -127,13 +157,13 @@ Result<ItemSummary> row_to_item(const store::Statement& statement) {
 
 Result<ClipboardItem> row_to_clipboard_item(const store::Statement& statement) {
   store::Row row(statement);
-  std::string id = row.text(0);
-  std::string tag = row.text(1);
+  std::string_view id = row.text_view(0);
+  std::string_view tag = row.text_view(1);
   Bytes data = row.blob(2);
   auto text_preview = row.optional_text(3);
   auto source_app = row.optional_text(4);
   std::string content_hash = row.text(5);
-  std::string created_at = row.text(6);
+  std::string_view created_at = row.text_view(6);
   bool is_pinned = row.flag(7);
   std::int64_t byte_size = row.integer(8);
   auto thumbnail_path = row.optional_text(9);
@@ -158,21 +188,50 @@ Result<ClipboardItem> row_to_clipboard_item(const store::Statement& statement) {
                        link.failed};
 }
 
-std::string to_json(const ItemSummary& summary) { return dump(summary_json(summary)); }
+void append_json(std::string& out, const ItemSummary& s) {
+  out += "{\"id\":\"";
+  out += util::to_hyphenated(s.id);
+  out += "\",\"contentType\":\"";
+  out += content_type_tag(s.content_type);
+  out += "\",\"textPreview\":";
+  append_optional(out, s.text_preview);
+  out += ",\"sourceApp\":";
+  append_optional(out, s.source_app);
+  out += ",\"createdAt\":\"";
+  out += util::json_time_text(s.created_at);
+  out += "\",\"isPinned\":";
+  append_bool(out, s.is_pinned);
+  out += ",\"byteSize\":";
+  fmt::format_to(std::back_inserter(out), "{}", s.byte_size);
+  out += ",\"thumbnailPath\":";
+  append_optional(out, s.thumbnail_path);
+  out += ",\"linkPreview\":";
+  append_link(out, s.link_preview);
+  out += '}';
+}
 
-void append_json(std::string& out, const ItemSummary& summary) { out += dump(summary_json(summary)); }
+std::string to_json(const ItemSummary& summary) {
+  std::string out;
+  append_json(out, summary);
+  return out;
+}
 
 std::string to_json(const ClipboardUpdatedPayload& payload) {
-  Json j = Json::object();
-  j["inserted"] = payload.inserted;
-  if (payload.id) j["id"] = *payload.id;
-  return dump(j);
+  std::string out = "{\"inserted\":";
+  append_bool(out, payload.inserted);
+  if (payload.id) {
+    out += ",\"id\":";
+    append_string(out, *payload.id);
+  }
+  out += '}';
+  return out;
 }
 
 std::string command_error_to_json(std::string_view message) {
-  Json j = Json::object();
-  j["message"] = message;
-  return dump(j);
+  std::string out = "{\"message\":";
+  append_string(out, message);
+  out += '}';
+  return out;
 }
 
 }  // namespace quorbin::models

@@ -2,8 +2,6 @@
 
 #include <chrono>
 
-#include <fmt/format.h>
-
 namespace quorbin::util {
 namespace {
 
@@ -29,23 +27,45 @@ Split floor_divide(std::int64_t value, std::int64_t divisor) {
   return s;
 }
 
-// The fewest of 0, 3, 6 or 9 digits that hold `nanos` exactly.
-std::string fraction_text(std::int64_t nanos) {
-  if (nanos == 0) return {};
-  if (nanos % 1'000'000 == 0) return fmt::format(".{:03}", nanos / 1'000'000);
-  if (nanos % 1'000 == 0) return fmt::format(".{:06}", nanos / 1'000);
-  return fmt::format(".{:09}", nanos);
+// Writes `value` as exactly `width` decimal digits ending just before `end`.
+void put_digits(char* end, std::int64_t value, int width) {
+  for (int i = 0; i < width; ++i) {
+    *--end = char('0' + value % 10);
+    value /= 10;
+  }
 }
 
 // Works in whole seconds and a separate fraction so that no step can overflow, even at the
-// bounds of UtcTime that day arithmetic saturates to.
+// bounds of UtcTime that day arithmetic saturates to. The digits are placed by hand: a list
+// formats two times for each of hundreds of items.
 std::string format_time(UtcTime t, std::string_view offset) {
   auto [secs, frac] = floor_divide(t.time_since_epoch().count(), kNanosPerSecond);
   auto [day, sod] = floor_divide(secs, kSecondsPerDay);
   year_month_day ymd{sys_days{days{day}}};
 
-  return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}{}{}", int(ymd.year()), unsigned(ymd.month()),
-                     unsigned(ymd.day()), sod / 3600, sod / 60 % 60, sod % 60, fraction_text(frac), offset);
+  // The fewest of 0, 3, 6 or 9 fraction digits that hold the time exactly.
+  int fraction_digits = 9;
+  if (frac == 0) {
+    fraction_digits = 0;
+  } else if (frac % 1'000'000 == 0) {
+    fraction_digits = 3;
+    frac /= 1'000'000;
+  } else if (frac % 1'000 == 0) {
+    fraction_digits = 6;
+    frac /= 1'000;
+  }
+
+  char text[] = "0000-00-00T00:00:00.000000000";
+  put_digits(text + 4, int(ymd.year()), 4);
+  put_digits(text + 7, unsigned(ymd.month()), 2);
+  put_digits(text + 10, unsigned(ymd.day()), 2);
+  put_digits(text + 13, sod / 3600, 2);
+  put_digits(text + 16, sod / 60 % 60, 2);
+  put_digits(text + 19, sod % 60, 2);
+  put_digits(text + 20 + fraction_digits, frac, fraction_digits);
+  std::string out(text, std::size_t(fraction_digits ? 20 + fraction_digits : 19));
+  out += offset;
+  return out;
 }
 
 class Cursor {

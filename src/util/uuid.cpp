@@ -61,6 +61,18 @@ Result<Uuid> parse_hyphenated(std::string_view text, std::size_t offset) {
   return id;
 }
 
+std::string hex_text(const Uuid& id, bool hyphenated) {
+  std::string out;
+  out.reserve(36);
+  for (std::size_t i = 0; i < id.bytes.size(); ++i) {
+    // Hyphens before bytes 4, 6, 8 and 10 make the 8-4-4-4-12 groups.
+    if (hyphenated && (i == 4 || i == 6 || i == 8 || i == 10)) out += '-';
+    out += kHexDigits[id.bytes[i] >> 4];
+    out += kHexDigits[id.bytes[i] & 0x0F];
+  }
+  return out;
+}
+
 }  // namespace
 
 bool Uuid::is_nil() const {
@@ -74,28 +86,9 @@ Uuid uuid_v4_from_bytes(std::array<std::uint8_t, 16> random) {
   return id;
 }
 
-std::string to_simple(const Uuid& id) {
-  std::string out;
-  out.reserve(32);
-  for (std::uint8_t b : id.bytes) {
-    out += kHexDigits[b >> 4];
-    out += kHexDigits[b & 0x0F];
-  }
-  return out;
-}
+std::string to_simple(const Uuid& id) { return hex_text(id, false); }
 
-std::string to_hyphenated(const Uuid& id) {
-  std::string simple = to_simple(id);
-  std::string out;
-  out.reserve(36);
-  std::size_t pos = 0;
-  for (std::size_t length : kGroupLengths) {
-    if (pos) out += '-';
-    out.append(simple, pos, length);
-    pos += length;
-  }
-  return out;
-}
+std::string to_hyphenated(const Uuid& id) { return hex_text(id, true); }
 
 Result<Uuid> parse_uuid(std::string_view text) {
   if (text.size() == 32) return parse_simple(text, 0);
