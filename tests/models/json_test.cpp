@@ -64,6 +64,9 @@ TEST(ClipboardUpdatedPayloadJson, TheIdKeyIsLeftOutWhenThereIsNoId) {
 TEST(CommandErrorJson, AnObjectWithTheMessageEvenWhenEmpty) {
   EXPECT_EQ(command_error_to_json(""), R"({"message":""})");
   EXPECT_EQ(command_error_to_json("invalid uuid: \"x\""), R"({"message":"invalid uuid: \"x\""})");
+  // Control characters are escaped; DEL needs no escape in JSON.
+  EXPECT_EQ(command_error_to_json("a\\b\nc\td\x01\x7f\r\b\f"),
+            "{\"message\":\"a\\\\b\\nc\\td\\u0001\x7f\\r\\b\\f\"}");
 }
 
 }  // namespace
