@@ -81,6 +81,15 @@ constexpr std::array<MigrationStep, SCHEMA_VERSION> kSteps{{
     {4, kStep4},
 }};
 
+Result<int> read_schema_version(Database& db) {
+  auto statement = db.prepare("PRAGMA user_version");
+  if (!statement) return std::unexpected(statement.error());
+  auto row = statement->step();
+  if (!row) return std::unexpected(row.error());
+  if (!*row) return fail("PRAGMA user_version returned no row");
+  return static_cast<int>(statement->column_int(0));
+}
+
 }  // namespace
 
 std::span<const MigrationStep> migration_steps() { return kSteps; }
@@ -94,15 +103,6 @@ Result<void> run_migration_step(Database& db, const MigrationStep& step) {
   // PRAGMA user_version is transactional: written here, it commits or rolls back with the step.
   if (auto ok = db.exec(fmt::format("PRAGMA user_version = {}", step.version)); !ok) return ok;
   return transaction->commit();
-}
-
-Result<int> read_schema_version(Database& db) {
-  auto statement = db.prepare("PRAGMA user_version");
-  if (!statement) return std::unexpected(statement.error());
-  auto row = statement->step();
-  if (!row) return std::unexpected(row.error());
-  if (!*row) return fail("PRAGMA user_version returned no row");
-  return static_cast<int>(statement->column_int(0));
 }
 
 Result<void> migrate(Database& db, int target) {

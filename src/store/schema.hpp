@@ -22,8 +22,6 @@ std::span<const MigrationStep> migration_steps();
 // never disagree: on any failure both stay as they were.
 Result<void> run_migration_step(Database& db, const MigrationStep& step);
 
-Result<int> read_schema_version(Database& db);
-
 // Runs the steps after the database's version up to `target` (all of them from a version of 0
 // or less; none from a version at or beyond `target`) and logs what happened.
 Result<void> migrate(Database& db, int target = SCHEMA_VERSION);
