@@ -42,16 +42,15 @@ void BM_Read500SummariesAsJson(benchmark::State& state) {
     for (auto _ : state) {
       auto session = store.lock();
       auto statement = session.db().prepare(sql);
-      std::string json = "[";
-      int rows = 0;
+      std::vector<models::ItemSummary> summaries;
+      summaries.reserve(500);
       while (statement->step().value_or(false)) {
         auto summary = models::row_to_item(*statement);
         if (!summary) state.SkipWithError("read failed");
-        if (rows++) json += ',';
-        models::append_json(json, *summary);
+        summaries.push_back(std::move(*summary));
       }
-      json += ']';
-      if (rows != 500) state.SkipWithError("expected 500 rows");
+      if (summaries.size() != 500) state.SkipWithError("expected 500 rows");
+      std::string json = models::to_json(summaries);
       benchmark::DoNotOptimize(json);
     }
   }

@@ -216,6 +216,27 @@ std::string to_json(const ItemSummary& summary) {
   return out;
 }
 
+std::string to_json(std::span<const ItemSummary> summaries) {
+  // Fixed keys and values take under 400 bytes; the free texts come on top.
+  constexpr std::size_t kFixedPart = 400;
+  auto length = [](const std::optional<std::string>& text) { return text ? text->size() : 0; };
+  std::size_t estimate = 2;
+  for (const ItemSummary& s : summaries) {
+    const LinkPreview& link = s.link_preview;
+    estimate += kFixedPart + length(s.text_preview) + length(s.source_app) + length(s.thumbnail_path) +
+                length(link.title) + length(link.description) + length(link.image_path) + length(link.site_name);
+  }
+  std::string out;
+  out.reserve(estimate);
+  out += '[';
+  for (std::size_t i = 0; i < summaries.size(); ++i) {
+    if (i) out += ',';
+    append_json(out, summaries[i]);
+  }
+  out += ']';
+  return out;
+}
+
 std::string to_json(const ClipboardUpdatedPayload& payload) {
   std::string out = "{\"inserted\":";
   append_bool(out, payload.inserted);

@@ -3,6 +3,7 @@
 // the page, their conversions from database rows and their JSON forms.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -120,6 +121,8 @@ Result<ClipboardItem> row_to_clipboard_item(const store::Statement& row);
 // valid UTF-8 (the database does not check) are written with U+FFFD in place of the bad bytes.
 std::string to_json(const ItemSummary& summary);
 void append_json(std::string& out, const ItemSummary& summary);
+// The JSON array of summaries that lists send, written into one buffer sized up front.
+std::string to_json(std::span<const ItemSummary> summaries);
 // {"inserted":false} when there is no id; the key is left out, not null.
 std::string to_json(const ClipboardUpdatedPayload& payload);
 std::string command_error_to_json(std::string_view message);

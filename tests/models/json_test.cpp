@@ -55,6 +55,14 @@ TEST(SummaryJson, AppendingAddsToWhatIsThere) {
   EXPECT_EQ(out, "[" + to_json(full_summary()) + "]");
 }
 
+TEST(SummaryJson, AListIsAnArrayOfTheSummariesInOrder) {
+  ItemSummary second = full_summary();
+  second.text_preview = std::nullopt;
+  std::vector<ItemSummary> list{full_summary(), second};
+  EXPECT_EQ(to_json(list), "[" + to_json(list[0]) + "," + to_json(list[1]) + "]");
+  EXPECT_EQ(to_json(std::span<const ItemSummary>{}), "[]");
+}
+
 TEST(ClipboardUpdatedPayloadJson, TheIdKeyIsLeftOutWhenThereIsNoId) {
   EXPECT_EQ(to_json(ClipboardUpdatedPayload{false, std::nullopt}), R"({"inserted":false})");
   EXPECT_EQ(to_json(ClipboardUpdatedPayload{true, "67e55044-10b1-426f-9247-bb680e5fe0c8"}),
