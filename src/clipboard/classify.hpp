@@ -6,6 +6,8 @@
 
 namespace quorbin::clipboard {
 
+using models::ContentType;
+
 // `text` is the captured text (valid UTF-8) with white space already trimmed at both ends.
 // Gives Color, Url, Email or PlainText.
 ContentType classify_text(std::string_view text);

@@ -1,0 +1,218 @@
+#include "store/sqlite.hpp"
+
+#include <sqlite3.h>
+
+#include <utility>
+
+namespace quorbin::store {
+namespace {
+
+std::string_view storage_class_name(int storage_class) {
+  switch (storage_class) {
+    case SQLITE_INTEGER: return "INTEGER";
+    case SQLITE_FLOAT: return "REAL";
+    case SQLITE_TEXT: return "TEXT";
+    case SQLITE_BLOB: return "BLOB";
+    default: return "NULL";
+  }
+}
+
+}  // namespace
+
+// --- Database ---
+
+Result<Database> Database::open(const std::string& path, int flags) {
+  sqlite3* raw = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+  Database db(raw);
+  if (rc != SQLITE_OK) {
+    // Without a handle SQLite could not even allocate one.
+    if (!raw) return fail("{}", sqlite3_errstr(rc));
+    return std::unexpected(db.last_error());
+  }
+  return db;
+}
+
+Database::Database(Database&& other) noexcept : db_(std::exchange(other.db_, nullptr)) {}
+
+Database& Database::operator=(Database&& other) noexcept {
+  if (this != &other) {
+    sqlite3_close_v2(db_);
+    db_ = std::exchange(other.db_, nullptr);
+  }
+  return *this;
+}
+
+Database::~Database() { sqlite3_close_v2(db_); }
+
+Result<void> Database::exec(const std::string& sql) {
+  char* message = nullptr;
+  int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message);
+  if (rc == SQLITE_OK) return {};
+  Error error{message ? message : sqlite3_errstr(rc)};
+  sqlite3_free(message);
+  return std::unexpected(std::move(error));
+}
+
+Result<Statement> Database::prepare(std::string_view sql) {
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db_, sql.data(), int(sql.size()), &stmt, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(stmt);
+    return std::unexpected(last_error());
+  }
+  return Statement(db_, stmt);
+}
+
+bool Database::in_transaction() const { return sqlite3_get_autocommit(db_) == 0; }
+
+Error Database::last_error() const { return Error{sqlite3_errmsg(db_)}; }
+
+// --- Statement ---
+
+Statement::Statement(Statement&& other) noexcept
+    : db_(other.db_), stmt_(std::exchange(other.stmt_, nullptr)), bind_error_(std::move(other.bind_error_)) {}
+
+Statement& Statement::operator=(Statement&& other) noexcept {
+  if (this != &other) {
+    sqlite3_finalize(stmt_);
+    db_ = other.db_;
+    stmt_ = std::exchange(other.stmt_, nullptr);
+    bind_error_ = std::move(other.bind_error_);
+  }
+  return *this;
+}
+
+Statement::~Statement() { sqlite3_finalize(stmt_); }
+
+void Statement::note_bind(int rc) {
+  if (rc != SQLITE_OK && !bind_error_) bind_error_ = Error{sqlite3_errmsg(db_)};
+}
+
+void Statement::bind_text(int index, std::string_view value) {
+  note_bind(sqlite3_bind_text64(stmt_, index, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+}
+
+void Statement::bind_optional_text(int index, const std::optional<std::string>& value) {
+  if (value) {
+    bind_text(index, *value);
+  } else {
+    note_bind(sqlite3_bind_null(stmt_, index));
+  }
+}
+
+void Statement::bind_int(int index, std::int64_t value) { note_bind(sqlite3_bind_int64(stmt_, index, value)); }
+
+void Statement::bind_blob(int index, std::span<const std::uint8_t> value) {
+  // A null pointer would bind NULL; an empty blob is still a blob.
+  static const std::uint8_t kEmpty = 0;
+  const void* data = value.empty() ? &kEmpty : value.data();
+  note_bind(sqlite3_bind_blob64(stmt_, index, data, value.size(), SQLITE_TRANSIENT));
+}
+
+Result<bool> Statement::step() {
+  if (bind_error_) return std::unexpected(*bind_error_);
+  int rc = sqlite3_step(stmt_);
+  if (rc == SQLITE_ROW) return true;
+  if (rc == SQLITE_DONE) return false;
+  return std::unexpected(Error{sqlite3_errmsg(db_)});
+}
+
+Result<void> Statement::run() {
+  for (;;) {
+    auto row = step();
+    if (!row) return std::unexpected(row.error());
+    if (!*row) return {};
+  }
+}
+
+void Statement::reset() {
+  sqlite3_reset(stmt_);
+  bind_error_.reset();
+}
+
+int Statement::column_type(int col) const { return sqlite3_column_type(stmt_, col); }
+
+std::string Statement::column_name(int col) const {
+  const char* name = sqlite3_column_name(stmt_, col);
+  return name ? name : "?";
+}
+
+std::string_view Statement::column_text(int col) const {
+  const unsigned char* text = sqlite3_column_text(stmt_, col);
+  int size = sqlite3_column_bytes(stmt_, col);
+  return text ? std::string_view(reinterpret_cast<const char*>(text), std::size_t(size)) : std::string_view{};
+}
+
+std::span<const std::uint8_t> Statement::column_blob(int col) const {
+  const void* blob = sqlite3_column_blob(stmt_, col);
+  int size = sqlite3_column_bytes(stmt_, col);
+  return blob ? std::span(static_cast<const std::uint8_t*>(blob), std::size_t(size)) : std::span<const std::uint8_t>{};
+}
+
+std::int64_t Statement::column_int(int col) const { return sqlite3_column_int64(stmt_, col); }
+
+// --- Row ---
+
+bool Row::expect(int col, int storage_class) {
+  int found = statement_.column_type(col);
+  if (found == storage_class) return true;
+  if (!error_)
+    error_ = Error::format("column {} ({}): expected {}, found {}", col, statement_.column_name(col),
+                           storage_class_name(storage_class), storage_class_name(found));
+  return false;
+}
+
+std::string Row::text(int col) { return std::string(text_view(col)); }
+
+std::string_view Row::text_view(int col) {
+  return expect(col, SQLITE_TEXT) ? statement_.column_text(col) : std::string_view{};
+}
+
+std::optional<std::string> Row::optional_text(int col) {
+  if (statement_.column_type(col) == SQLITE_NULL) return std::nullopt;
+  return expect(col, SQLITE_TEXT) ? std::optional(std::string(statement_.column_text(col))) : std::nullopt;
+}
+
+std::int64_t Row::integer(int col) { return expect(col, SQLITE_INTEGER) ? statement_.column_int(col) : 0; }
+
+bool Row::flag(int col) { return integer(col) != 0; }
+
+std::vector<std::uint8_t> Row::blob(int col) {
+  if (!expect(col, SQLITE_BLOB)) return {};
+  auto bytes = statement_.column_blob(col);
+  return {bytes.begin(), bytes.end()};
+}
+
+Result<void> Row::status() const {
+  if (error_) return std::unexpected(*error_);
+  return {};
+}
+
+// --- Transaction ---
+
+Result<Transaction> Transaction::begin(Database& db) {
+  if (auto ok = db.exec("BEGIN DEFERRED"); !ok) return std::unexpected(ok.error());
+  return Transaction(db);
+}
+
+Transaction::Transaction(Transaction&& other) noexcept : db_(std::exchange(other.db_, nullptr)) {}
+
+Transaction::~Transaction() { rollback_if_open(); }
+
+void Transaction::rollback_if_open() {
+  // The rollback's own failure leaves nothing better to do: the caller already has an error.
+  if (db_ && db_->in_transaction()) (void)db_->exec("ROLLBACK");
+  db_ = nullptr;
+}
+
+Result<void> Transaction::commit() {
+  auto ok = db_->exec("COMMIT");
+  if (ok) {
+    db_ = nullptr;
+  } else {
+    rollback_if_open();
+  }
+  return ok;
+}
+
+}  // namespace quorbin::store

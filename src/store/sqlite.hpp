@@ -1,0 +1,130 @@
+#pragma once
+// A thin owner of SQLite handles: one place for opening, preparing, binding, stepping and reading
+// columns, where every failure becomes an Error carrying SQLite's own text.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "util/error.hpp"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace quorbin::store {
+
+class Statement;
+
+class Database {
+ public:
+  // `flags` are SQLITE_OPEN_* bits; `path` is UTF-8.
+  static Result<Database> open(const std::string& path, int flags);
+
+  Database(Database&& other) noexcept;
+  Database& operator=(Database&& other) noexcept;
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+  ~Database();
+
+  // One or more statements whose rows, if any, nobody reads.
+  Result<void> exec(const std::string& sql);
+  Result<Statement> prepare(std::string_view sql);
+  bool in_transaction() const;
+  // SQLite's text for the last failure on this connection.
+  Error last_error() const;
+  sqlite3* handle() const { return db_; }
+
+ private:
+  explicit Database(sqlite3* db) : db_(db) {}
+  sqlite3* db_ = nullptr;
+};
+
+class Statement {
+ public:
+  Statement(Statement&& other) noexcept;
+  Statement& operator=(Statement&& other) noexcept;
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  ~Statement();
+
+  // Parameters are numbered from 1. A binding that SQLite refuses (a blob beyond its length
+  // limit, say) is reported by the next step().
+  void bind_text(int index, std::string_view value);
+  void bind_optional_text(int index, const std::optional<std::string>& value);
+  void bind_int(int index, std::int64_t value);
+  void bind_blob(int index, std::span<const std::uint8_t> value);
+
+  // True while a row is ready, false when the statement has run to its end.
+  Result<bool> step();
+  // Runs the statement to its end, ignoring any rows.
+  Result<void> run();
+  // Makes the statement ready to run again; bindings stay until they are replaced.
+  void reset();
+
+  // Storage class of column `col` of the current row (SQLITE_INTEGER ... SQLITE_NULL).
+  int column_type(int col) const;
+  std::string column_name(int col) const;
+  std::string_view column_text(int col) const;
+  std::span<const std::uint8_t> column_blob(int col) const;
+  std::int64_t column_int(int col) const;
+
+ private:
+  friend class Database;
+  Statement(sqlite3* db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt) {}
+  void note_bind(int rc);
+
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* stmt_ = nullptr;
+  std::optional<Error> bind_error_;
+};
+
+// Reads the columns of a statement's current row by storage class. A read that meets another
+// class (NULL where a value is required, text where an integer is expected) returns an empty
+// value and keeps the first such type error for status().
+class Row {
+ public:
+  explicit Row(const Statement& statement) : statement_(statement) {}
+
+  std::string text(int col);
+  // The text without a copy, valid until the statement moves on.
+  std::string_view text_view(int col);
+  std::optional<std::string> optional_text(int col);
+  std::int64_t integer(int col);
+  // An integer, any value but 0 being true.
+  bool flag(int col);
+  std::vector<std::uint8_t> blob(int col);
+
+  Result<void> status() const;
+
+ private:
+  bool expect(int col, int storage_class);
+
+  const Statement& statement_;
+  std::optional<Error> error_;
+};
+
+// "BEGIN DEFERRED" ... "COMMIT"; a transaction that is not committed is rolled back when its
+// guard goes, so an early return or a crash never leaves the connection inside it.
+class Transaction {
+ public:
+  static Result<Transaction> begin(Database& db);
+
+  Transaction(Transaction&& other) noexcept;
+  Transaction& operator=(Transaction&&) = delete;
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+  ~Transaction();
+
+  // On failure a transaction that is still open is rolled back.
+  Result<void> commit();
+
+ private:
+  explicit Transaction(Database& db) : db_(&db) {}
+  void rollback_if_open();
+
+  Database* db_;
+};
+
+}  // namespace quorbin::store
