@@ -2,9 +2,26 @@
 
 #include <sqlite3.h>
 
+#include <string>
+#include <unordered_map>
 #include <utility>
 
 namespace quorbin::store {
+
+// Idle compiled statements by their SQL text; a statement in use has a null entry. Entries are
+// never erased, so a Statement may keep a pointer to its key.
+struct StatementCache {
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+  std::unordered_map<std::string, sqlite3_stmt*, Hash, std::equal_to<>> idle;
+
+  ~StatementCache() {
+    for (auto& [sql, stmt] : idle) sqlite3_finalize(stmt);
+  }
+};
+
 namespace {
 
 std::string_view storage_class_name(int storage_class) {
@@ -33,17 +50,25 @@ Result<Database> Database::open(const std::string& path, int flags) {
   return db;
 }
 
-Database::Database(Database&& other) noexcept : db_(std::exchange(other.db_, nullptr)) {}
+Database::Database(sqlite3* db) : db_(db), cache_(std::make_unique<StatementCache>()) {}
+
+Database::Database(Database&& other) noexcept
+    : db_(std::exchange(other.db_, nullptr)), cache_(std::move(other.cache_)) {}
 
 Database& Database::operator=(Database&& other) noexcept {
   if (this != &other) {
+    cache_.reset();
     sqlite3_close_v2(db_);
     db_ = std::exchange(other.db_, nullptr);
+    cache_ = std::move(other.cache_);
   }
   return *this;
 }
 
-Database::~Database() { sqlite3_close_v2(db_); }
+Database::~Database() {
+  cache_.reset();
+  sqlite3_close_v2(db_);
+}
 
 Result<void> Database::exec(const std::string& sql) {
   char* message = nullptr;
@@ -55,12 +80,17 @@ Result<void> Database::exec(const std::string& sql) {
 }
 
 Result<Statement> Database::prepare(std::string_view sql) {
+  auto entry = cache_->idle.find(sql);
+  if (entry != cache_->idle.end() && entry->second) {
+    return Statement(db_, std::exchange(entry->second, nullptr), cache_.get(), &entry->first);
+  }
   sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(db_, sql.data(), int(sql.size()), &stmt, nullptr) != SQLITE_OK) {
+  if (sqlite3_prepare_v3(db_, sql.data(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK) {
     sqlite3_finalize(stmt);
     return std::unexpected(last_error());
   }
-  return Statement(db_, stmt);
+  if (entry == cache_->idle.end()) entry = cache_->idle.emplace(std::string(sql), nullptr).first;
+  return Statement(db_, stmt, cache_.get(), &entry->first);
 }
 
 bool Database::in_transaction() const { return sqlite3_get_autocommit(db_) == 0; }
@@ -70,19 +100,38 @@ Error Database::last_error() const { return Error{sqlite3_errmsg(db_)}; }
 // --- Statement ---
 
 Statement::Statement(Statement&& other) noexcept
-    : db_(other.db_), stmt_(std::exchange(other.stmt_, nullptr)), bind_error_(std::move(other.bind_error_)) {}
+    : db_(other.db_),
+      stmt_(std::exchange(other.stmt_, nullptr)),
+      cache_(other.cache_),
+      key_(other.key_),
+      bind_error_(std::move(other.bind_error_)) {}
 
 Statement& Statement::operator=(Statement&& other) noexcept {
   if (this != &other) {
-    sqlite3_finalize(stmt_);
+    release();
     db_ = other.db_;
     stmt_ = std::exchange(other.stmt_, nullptr);
+    cache_ = other.cache_;
+    key_ = other.key_;
     bind_error_ = std::move(other.bind_error_);
   }
   return *this;
 }
 
-Statement::~Statement() { sqlite3_finalize(stmt_); }
+Statement::~Statement() { release(); }
+
+void Statement::release() {
+  if (!stmt_) return;
+  sqlite3_reset(stmt_);
+  sqlite3_clear_bindings(stmt_);
+  sqlite3_stmt*& slot = cache_->idle.find(*key_)->second;
+  if (slot) {
+    sqlite3_finalize(stmt_);  // the same text was prepared twice at once; one copy is enough
+  } else {
+    slot = stmt_;
+  }
+  stmt_ = nullptr;
+}
 
 void Statement::note_bind(int rc) {
   if (rc != SQLITE_OK && !bind_error_) bind_error_ = Error{sqlite3_errmsg(db_)};

@@ -2,6 +2,7 @@
 // A thin owner of SQLite handles: one place for opening, preparing, binding, stepping and reading
 // columns, where every failure becomes an Error carrying SQLite's own text.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -16,6 +17,7 @@ struct sqlite3_stmt;
 namespace quorbin::store {
 
 class Statement;
+struct StatementCache;
 
 class Database {
  public:
@@ -30,6 +32,9 @@ class Database {
 
   // One or more statements whose rows, if any, nobody reads.
   Result<void> exec(const std::string& sql);
+  // Compiling a statement costs far more than running the small ones the store uses, so a
+  // finished statement goes back to a per-connection cache, keyed by its text, for the next
+  // prepare of the same text.
   Result<Statement> prepare(std::string_view sql);
   bool in_transaction() const;
   // SQLite's text for the last failure on this connection.
@@ -37,8 +42,9 @@ class Database {
   sqlite3* handle() const { return db_; }
 
  private:
-  explicit Database(sqlite3* db) : db_(db) {}
+  explicit Database(sqlite3* db);
   sqlite3* db_ = nullptr;
+  std::unique_ptr<StatementCache> cache_;
 };
 
 class Statement {
@@ -72,11 +78,16 @@ class Statement {
 
  private:
   friend class Database;
-  Statement(sqlite3* db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt) {}
+  Statement(sqlite3* db, sqlite3_stmt* stmt, StatementCache* cache, const std::string* key)
+      : db_(db), stmt_(stmt), cache_(cache), key_(key) {}
   void note_bind(int rc);
+  // Hands the statement back to the cache it came from.
+  void release();
 
   sqlite3* db_ = nullptr;
   sqlite3_stmt* stmt_ = nullptr;
+  StatementCache* cache_ = nullptr;
+  const std::string* key_ = nullptr;
   std::optional<Error> bind_error_;
 };
 
