@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "store/sqlite.hpp"
+#include "util/json_writer.hpp"
 #include "util/log.hpp"
 #include "util/time.hpp"
 #include "util/utf8.hpp"
@@ -66,39 +67,9 @@ struct RawLink {
 // The JSON text is written by hand: lists send hundreds of summaries at a time, and building a
 // document tree for each costs several times what writing the text does.
 
-// A JSON string. Texts from the database need not be valid UTF-8; bad bytes become U+FFFD.
-void append_string(std::string& out, std::string_view text) {
-  std::string repaired;
-  bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  if (!ascii && !utf8::is_valid(text)) {
-    repaired = utf8::decode_lossy(text);
-    text = repaired;
-  }
-  out += '"';
-  std::size_t plain_from = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c >= 0x20 && c != '"' && c != '\\') continue;
-    out.append(text, plain_from, i - plain_from);
-    plain_from = i + 1;
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default: out += fmt::format("\\u{:04x}", c);
-    }
-  }
-  out.append(text, plain_from, text.size() - plain_from);
-  out += '"';
-}
-
 void append_optional(std::string& out, const std::optional<std::string>& text) {
   if (text) {
-    append_string(out, *text);
+    json::append_quoted(out, *text);
   } else {
     out += "null";
   }
@@ -242,7 +213,7 @@ std::string to_json(const ClipboardUpdatedPayload& payload) {
   append_bool(out, payload.inserted);
   if (payload.id) {
     out += ",\"id\":";
-    append_string(out, *payload.id);
+    json::append_quoted(out, *payload.id);
   }
   out += '}';
   return out;
@@ -250,7 +221,7 @@ std::string to_json(const ClipboardUpdatedPayload& payload) {
 
 std::string command_error_to_json(std::string_view message) {
   std::string out = "{\"message\":";
-  append_string(out, message);
+  json::append_quoted(out, message);
   out += '}';
   return out;
 }

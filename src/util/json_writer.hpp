@@ -22,5 +22,7 @@ std::string write_pretty(const nlohmann::json& value);
 
 // The JSON string literal of `text`, quotes included.
 std::string quote(std::string_view text);
+// The same, appended to `out`: for hot paths that write their JSON text directly.
+void append_quoted(std::string& out, std::string_view text);
 
 }  // namespace quorbin::json
