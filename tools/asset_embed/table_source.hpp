@@ -1,0 +1,25 @@
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quorbin::tools {
+
+struct CompressedAsset {
+  std::string key;
+  std::vector<std::uint8_t> compressed;
+  std::size_t size;  // served bytes
+};
+
+struct TableContent {
+  std::vector<CompressedAsset> assets;  // sorted by key
+  std::array<std::string, 2> script_hashes;
+  std::vector<std::uint8_t> default_window_icon;
+};
+
+// The C++ source that defines host::embedded_asset_table() with this content.
+std::string table_source(const TableContent& content);
+
+}  // namespace quorbin::tools

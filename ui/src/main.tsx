@@ -1,0 +1,5 @@
+import "./styles/index.css";
+
+import { startPage } from "./shell/startPage";
+
+startPage(window);

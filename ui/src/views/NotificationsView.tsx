@@ -1,0 +1,4 @@
+// The notification window's view: for now empty.
+export function NotificationsView() {
+  return <div data-view="notifications" />;
+}
