@@ -14,7 +14,16 @@
 //   3. Add a conformance test under tests/os/ that uses only these declarations, so it holds on
 //      real Windows too; sim-only tests (control API, journal, injection) go in their own files.
 //   4. Forward it in os/win.
+#include "os/win32/clipboard.hpp"
+#include "os/win32/dwm.hpp"
 #include "os/win32/errors.hpp"
+#include "os/win32/hotkey.hpp"
+#include "os/win32/input.hpp"
 #include "os/win32/memory.hpp"
+#include "os/win32/message.hpp"
+#include "os/win32/monitor.hpp"
+#include "os/win32/process.hpp"
 #include "os/win32/random.hpp"
 #include "os/win32/types.hpp"
+#include "os/win32/window.hpp"
+#include "os/win32/winevent.hpp"

@@ -34,6 +34,19 @@ std::string_view message_for(DWORD code) {
     case ERROR_CLIPBOARD_NOT_OPEN: return "Thread does not have a clipboard open.";
     case ERROR_HOTKEY_NOT_REGISTERED: return "Hot key is not registered.";
     case ERROR_INVALID_THREAD_ID: return "Invalid thread identifier.";
+    case ERROR_INVALID_NAME: return "The filename, directory name, or volume label syntax is incorrect.";
+    case ERROR_MOD_NOT_FOUND: return "The specified module could not be found.";
+    case ERROR_MORE_DATA: return "More data is available.";
+    case ERROR_NOACCESS: return "Invalid access to memory location.";
+    case ERROR_INVALID_HOOK_HANDLE: return "Invalid hook handle.";
+    case ERROR_CANNOT_FIND_WND_CLASS: return "Cannot find window class.";
+    case ERROR_CLASS_HAS_WINDOWS: return "Class still has open windows.";
+    case ERROR_INVALID_INDEX: return "Invalid index.";
+    case ERROR_INVALID_HOOK_FILTER: return "Invalid hook procedure type.";
+    case ERROR_INVALID_FILTER_PROC: return "Invalid hook procedure.";
+    case ERROR_HOOK_NEEDS_HMOD: return "Cannot set nonlocal hook without a module handle.";
+    case ERROR_INVALID_MONITOR_HANDLE: return "Invalid monitor handle.";
+    case ERROR_NOT_ENOUGH_QUOTA: return "Not enough quota is available to process this command.";
     default: return {};
   }
 }
