@@ -10,14 +10,6 @@
 namespace quorbin::os::sim {
 namespace {
 
-void move_focus(World& w, Thread& t, HWND to) {
-  HWND from = t.focus;
-  if (from == to) return;
-  t.focus = to;
-  if (from) notify(w, from, WM_KILLFOCUS, reinterpret_cast<WPARAM>(to), 0);
-  if (to) notify(w, to, WM_SETFOCUS, reinterpret_cast<WPARAM>(from), 0);
-}
-
 HWND front_activatable(World& w, HWND except) {
   for (HWND h : w.z_order) {
     Window* win = window(w, h);
@@ -27,6 +19,14 @@ HWND front_activatable(World& w, HWND except) {
 }
 
 }  // namespace
+
+void move_focus(World& w, Thread& t, HWND to) {
+  HWND from = t.focus;
+  if (from == to) return;
+  t.focus = to;
+  if (from) notify(w, from, WM_KILLFOCUS, reinterpret_cast<WPARAM>(to), 0);
+  if (to) notify(w, to, WM_SETFOCUS, reinterpret_cast<WPARAM>(from), 0);
+}
 
 bool attached(World& w, DWORD a, DWORD b) {
   std::vector<DWORD> reached{a};

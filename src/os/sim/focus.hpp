@@ -18,6 +18,8 @@ void set_foreground(World& w, HWND hwnd);
 void activate(World& w, const Thread& caller, Window& win);
 // The window is hidden, minimised or going: the foreground passes to the window in front.
 void foreground_leaving(World& w, HWND hwnd);
+// Moves the thread's focus, telling both windows.
+void move_focus(World& w, Thread& t, HWND to);
 // Forgets the window as any thread's focus, active or caret window.
 void forget_focus(World& w, HWND hwnd);
 

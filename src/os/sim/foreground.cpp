@@ -64,8 +64,7 @@ HWND SetFocus(HWND hWnd) {
   auto& me = sim::self(w);
   if (!hWnd) {
     HWND previous = me.focus;
-    if (previous) sim::notify(w, previous, WM_KILLFOCUS, 0, 0);
-    me.focus = nullptr;
+    sim::move_focus(w, me, nullptr);
     return previous;
   }
   sim::Window* win = sim::window_or_fail(w, hWnd);
@@ -73,16 +72,13 @@ HWND SetFocus(HWND hWnd) {
   sim::Thread* owner = sim::thread(w, win->thread);
   if (!owner || (owner != &me && !sim::attached(w, me.id, owner->id))) return nullptr;
   HWND previous = owner->focus;
-  if (previous == hWnd) return previous;
-  // Focusing a window of the foreground thread brings that window to the foreground.
-  if (sim::thread_of(w, w.foreground) == owner && sim::can_activate(*win)) {
+  // Focusing another window of the foreground thread brings that window to the foreground.
+  if (w.foreground != hWnd && sim::thread_of(w, w.foreground) == owner && sim::can_activate(*win)) {
     sim::set_foreground(w, hWnd);
     return previous;
   }
-  owner->focus = hWnd;
-  owner->active = hWnd;
-  if (previous) sim::notify(w, previous, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hWnd), 0);
-  sim::notify(w, hWnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(previous), 0);
+  if (w.foreground != hWnd) owner->active = hWnd;
+  sim::move_focus(w, *owner, hWnd);
   return previous;
 }
 

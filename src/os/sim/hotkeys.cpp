@@ -33,7 +33,7 @@ std::optional<Delivery> fire_hotkey(World& w, UINT modifiers, UINT vk) {
   Thread* target = thread(w, it->thread);
   if (!target) return std::nullopt;
   auto lparam = static_cast<LPARAM>(modifiers | (vk << 16));
-  return Delivery{target->id, post(w, *target, it->hwnd, WM_HOTKEY, static_cast<WPARAM>(it->id), lparam)};
+  return Delivery{target->id, post(w, *target, it->hwnd, WM_HOTKEY, static_cast<WPARAM>(it->id), lparam), true};
 }
 
 void drop_window_hotkeys(World& w, HWND hwnd) {

@@ -35,6 +35,28 @@ const Pair* pair_of(int vk) {
   return nullptr;
 }
 
+Delivery route_key(World& w, int vk, bool up, bool extended) {
+  int key = vk;
+  if (const Pair* p = pair_of(vk); p && vk == p->generic) key = extended ? p->right : p->left;
+  bool was_down = w.keys[static_cast<std::size_t>(key)];
+  w.keys[static_cast<std::size_t>(key)] = !up;
+  int generic = generic_key(key);
+  if (const Pair* p = pair_of(key)) w.keys[static_cast<std::size_t>(generic)] = w.keys[p->left] || w.keys[p->right];
+
+  if (!up) {
+    if (auto fired = fire_hotkey(w, modifiers_down(w.keys, generic), static_cast<UINT>(generic))) return *fired;
+  }
+  Thread* t = thread_of(w, w.foreground);
+  if (!t) return {};
+  bool alt = w.keys[VK_MENU];
+  bool system = generic == VK_MENU || generic == VK_F10 || (alt && !w.keys[VK_CONTROL]);
+  UINT message = up ? (system ? WM_SYSKEYUP : WM_KEYUP) : (system ? WM_SYSKEYDOWN : WM_KEYDOWN);
+  auto lparam = static_cast<LPARAM>(1 | (LPARAM{extended} << 24) | (LPARAM{alt} << 29) | (LPARAM{was_down} << 30) |
+                                    (LPARAM{up} << 31));
+  HWND target = t->focus ? t->focus : w.foreground;
+  return Delivery{t->id, post_input(w, *t, target, message, static_cast<WPARAM>(generic), lparam)};
+}
+
 }  // namespace
 
 int generic_key(int vk) {
@@ -73,27 +95,17 @@ std::optional<KeyChar> key_of(char16_t character) {
   return std::nullopt;
 }
 
-Delivery feed_key(World& w, int vk, bool up, bool extended, DWORD input_pid) {
-  int key = vk;
-  if (const Pair* p = pair_of(vk); p && vk == p->generic) key = extended ? p->right : p->left;
-  bool was_down = w.keys[static_cast<std::size_t>(key)];
-  w.keys[static_cast<std::size_t>(key)] = !up;
-  int generic = generic_key(key);
-  if (const Pair* p = pair_of(key)) w.keys[static_cast<std::size_t>(generic)] = w.keys[p->left] || w.keys[p->right];
-  w.last_input_pid = input_pid;
+Delivery feed_key(World& w, int vk, bool up, bool extended, DWORD injector) {
+  Delivery d = route_key(w, vk, up, extended);
+  Thread* receiver = thread(w, d.thread);
+  w.last_input_pid = injector ? injector : receiver ? receiver->pid : w.last_input_pid;
+  return d;
+}
 
-  if (!up) {
-    if (auto fired = fire_hotkey(w, modifiers_down(w.keys, generic), static_cast<UINT>(generic))) return *fired;
-  }
-  Thread* t = thread_of(w, w.foreground);
-  if (!t) return {};
-  bool alt = w.keys[VK_MENU];
-  bool system = generic == VK_MENU || generic == VK_F10 || (alt && !w.keys[VK_CONTROL]);
-  UINT message = up ? (system ? WM_SYSKEYUP : WM_KEYUP) : (system ? WM_SYSKEYDOWN : WM_KEYDOWN);
-  auto lparam = static_cast<LPARAM>(1 | (LPARAM{extended} << 24) | (LPARAM{alt} << 29) | (LPARAM{was_down} << 30) |
-                                    (LPARAM{up} << 31));
-  HWND target = t->focus ? t->focus : w.foreground;
-  return Delivery{t->id, post_input(w, *t, target, message, static_cast<WPARAM>(generic), lparam)};
+bool calling_thread_key_down(int vk) {
+  World& w = world();
+  std::lock_guard lock(w.mutex);
+  return thread_key_down(self(w), vk);
 }
 
 void track_key(Thread& t, const MSG& msg) {

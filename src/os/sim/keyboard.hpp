@@ -26,11 +26,16 @@ std::optional<KeyChar> key_of(char16_t character);
 struct Delivery {
   DWORD thread = 0;
   std::uint64_t seq = 0;
+  bool hotkey = false;
 };
 
-// One key event from process `input_pid`: updates the key state, fires a matching hot key
-// (which then takes the key down) or queues the key for the foreground thread's focus window.
-Delivery feed_key(World& w, int vk, bool up, bool extended, DWORD input_pid);
+// One key event: updates the key state, fires a matching hot key (which then takes the key
+// down) or queues the key for the foreground thread's focus window. Input injected by process
+// `injector` counts as that process's last input; the user's input (injector 0) counts as the
+// input of the process that receives it.
+Delivery feed_key(World& w, int vk, bool up, bool extended, DWORD injector);
+// The calling thread's view of a key, as of the last input message it took.
+bool calling_thread_key_down(int vk);
 // A thread took a key message from its input queue: its own view of the key state follows.
 void track_key(Thread& t, const MSG& msg);
 bool thread_key_down(const Thread& t, int vk);
