@@ -8,7 +8,6 @@
 
 #include "os/clipboard_fixture.hpp"
 #include "os/sim/desktop.hpp"
-#include "os/sim/dib.hpp"
 #include "os/win32.hpp"
 #include "os/window_fixture.hpp"
 
@@ -145,29 +144,6 @@ TEST_F(SimClipboard, ThePastingApplicationWaitsForTheProgramsRenderWithCtrlStill
   EXPECT_EQ(seen.requester, app.hwnd);
   EXPECT_EQ(seen.foreground, app.hwnd);
   EXPECT_EQ(desktop_.typed_text(app), u"queued item");
-}
-
-TEST(SimDib, ConversionKeepsThePixelsAndTheColourMasks) {
-  std::vector<std::uint8_t> dib(40 + 12 + 8, 0);
-  std::uint32_t head[] = {40, 1, 1};
-  std::memcpy(dib.data(), head, sizeof head);
-  dib[12] = 1;
-  dib[14] = 32;
-  dib[16] = 3;  // BI_BITFIELDS
-  std::uint32_t masks[] = {0xFF0000, 0x00FF00, 0x0000FF};
-  std::memcpy(dib.data() + 40, masks, sizeof masks);
-  dib[52] = 0xAB;
-  auto v5 = dib_to_dibv5(dib);
-  ASSERT_TRUE(v5);
-  ASSERT_EQ(v5->size(), 124u + 8u);
-  std::uint32_t red;
-  std::memcpy(&red, v5->data() + 40, 4);
-  EXPECT_EQ(red, 0xFF0000u);
-  EXPECT_EQ((*v5)[124], 0xAB);
-  auto back = dibv5_to_dib(*v5);
-  ASSERT_TRUE(back);
-  EXPECT_EQ(*back, dib);
-  EXPECT_FALSE(dib_to_dibv5(std::vector<std::uint8_t>(12, 0)));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "os/sim/blocks.hpp"
 #include "os/sim/clipboard_state.hpp"
+#include "os/sim/gdi_internal.hpp"
 #include "os/sim/journal.hpp"
 #include "os/sim/queue.hpp"
 #include "os/sim/synthesis.hpp"
@@ -40,6 +41,15 @@ void free_all(Clipboard& cb) {
 bool gdi_format(UINT format) {
   return format == CF_BITMAP || format == CF_DSPBITMAP || format == CF_PALETTE || format == CF_ENHMETAFILE ||
          format == CF_DSPENHMETAFILE;
+}
+
+bool bitmap_format(UINT format) { return format == CF_BITMAP || format == CF_DSPBITMAP; }
+
+// A handle fit for the format: a live bitmap for the bitmap formats, a lockable memory block for
+// those that travel in memory. Palettes and metafiles are not simulated, so any handle passes.
+bool fits(UINT format, HANDLE data) {
+  if (bitmap_format(format)) return bitmap_is_live(static_cast<HBITMAP>(data));
+  return gdi_format(format) || is_block(data);
 }
 
 // Who may add data: the thread that has the clipboard open, anyone while it is open with the
@@ -135,7 +145,10 @@ void close_clipboard(World& w) {
 }
 
 void free_format_data(UINT format, HANDLE data) {
-  if (!gdi_format(format)) free_block(data);
+  if (bitmap_format(format))
+    delete_bitmap(static_cast<HBITMAP>(data));
+  else if (!gdi_format(format))
+    free_block(data);
 }
 
 }  // namespace quorbin::os::sim
@@ -195,7 +208,7 @@ HANDLE SetClipboardData(UINT uFormat, HANDLE hMem) {
     SetLastError(ERROR_CLIPBOARD_NOT_OPEN);
     return nullptr;
   }
-  if (hMem && !sim::gdi_format(uFormat) && !sim::is_block(hMem)) {
+  if (hMem && !sim::fits(uFormat, hMem)) {
     SetLastError(ERROR_INVALID_HANDLE);
     return nullptr;
   }

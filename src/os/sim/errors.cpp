@@ -47,6 +47,8 @@ std::string_view message_for(DWORD code) {
     case ERROR_HOOK_NEEDS_HMOD: return "Cannot set nonlocal hook without a module handle.";
     case ERROR_INVALID_MONITOR_HANDLE: return "Invalid monitor handle.";
     case ERROR_NOT_ENOUGH_QUOTA: return "Not enough quota is available to process this command.";
+    case ERROR_ENVVAR_NOT_FOUND: return "The system could not find the environment option that was entered.";
+    case static_cast<DWORD>(NTE_BAD_KEY_STATE): return "Key not valid for use in specified state.";
     default: return {};
   }
 }

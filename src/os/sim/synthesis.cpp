@@ -5,7 +5,7 @@
 
 #include "os/sim/blocks.hpp"
 #include "os/sim/codepages.hpp"
-#include "os/sim/dib.hpp"
+#include "os/sim/gdi_internal.hpp"
 #include "os/win32/clipboard.hpp"
 
 namespace quorbin::os::sim {
@@ -19,8 +19,8 @@ struct Rule {
 };
 constexpr Rule kRules[] = {
     {CF_TEXT, CF_OEMTEXT, CF_UNICODETEXT}, {CF_OEMTEXT, CF_UNICODETEXT, CF_TEXT},
-    {CF_UNICODETEXT, CF_TEXT, CF_OEMTEXT}, {CF_DIB, CF_DIBV5, CF_DIBV5},
-    {CF_DIBV5, CF_DIB, CF_DIB},
+    {CF_UNICODETEXT, CF_TEXT, CF_OEMTEXT}, {CF_BITMAP, CF_DIB, CF_DIBV5},
+    {CF_DIB, CF_BITMAP, CF_DIBV5},         {CF_DIBV5, CF_BITMAP, CF_DIB},
 };
 
 // English (United States).
@@ -47,19 +47,27 @@ std::u16string units_of(const std::vector<BYTE>& bytes) {
 }
 
 // The whole block converts, terminator and all, as Windows does.
-std::optional<std::vector<BYTE>> convert(UINT format, UINT from, const std::vector<BYTE>& source) {
+std::vector<BYTE> convert_text(UINT format, UINT from, const std::vector<BYTE>& source) {
   std::string narrow(source.begin(), source.end());
-  switch (format) {
-    case CF_UNICODETEXT: return bytes_of(from_code_page(narrow, page_of(from)));
-    case CF_TEXT:
-    case CF_OEMTEXT:
-      if (from == CF_UNICODETEXT) return bytes_of(to_code_page(units_of(source), page_of(format)));
-      return bytes_of(to_code_page(from_code_page(narrow, page_of(from)), page_of(format)));
-    case CF_DIBV5: return dib_to_dibv5(source);
-    case CF_DIB: return dibv5_to_dib(source);
-    default: return std::nullopt;
-  }
+  if (format == CF_UNICODETEXT) return bytes_of(from_code_page(narrow, page_of(from)));
+  if (from == CF_UNICODETEXT) return bytes_of(to_code_page(units_of(source), page_of(format)));
+  return bytes_of(to_code_page(from_code_page(narrow, page_of(from)), page_of(format)));
 }
+
+HANDLE convert_bitmap(UINT format, UINT from, HANDLE source) {
+  HBITMAP bitmap = nullptr;
+  if (from == CF_BITMAP) {
+    bitmap = static_cast<HBITMAP>(source);
+  } else if (auto dib = read_block(source)) {
+    bitmap = bitmap_from_packed_dib(*dib);
+  }
+  if (!bitmap || format == CF_BITMAP) return bitmap;
+  auto packed = packed_dib_from_bitmap(bitmap, format == CF_DIBV5 ? DibHeader::V5 : DibHeader::Info);
+  if (from != CF_BITMAP) delete_bitmap(bitmap);
+  return packed ? new_block(*packed) : nullptr;
+}
+
+bool text_format(UINT format) { return format == CF_TEXT || format == CF_OEMTEXT || format == CF_UNICODETEXT; }
 
 }  // namespace
 
@@ -76,10 +84,9 @@ std::vector<Synthesis> formats_to_synthesise(const std::vector<ClipFormat>& pres
 }
 
 HANDLE synthesise(UINT format, UINT from, HANDLE source) {
+  if (!text_format(format)) return convert_bitmap(format, from, source);
   auto bytes = read_block(source);
-  if (!bytes) return nullptr;
-  auto made = convert(format, from, *bytes);
-  return made ? new_block(*made) : nullptr;
+  return bytes ? new_block(convert_text(format, from, *bytes)) : nullptr;
 }
 
 HANDLE locale_block() {

@@ -1,5 +1,7 @@
 #pragma once
-// The formats the system makes from others: text in its three encodings, and the bitmap ones.
+// The formats the system makes from others: text in its three encodings, and CF_BITMAP, CF_DIB
+// and CF_DIBV5 from each other (through a bitmap, as Windows' synthesised DIBs are 32 bits per
+// pixel with colour masks).
 #include <vector>
 
 #include "os/sim/world.hpp"

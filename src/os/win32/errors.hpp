@@ -38,6 +38,10 @@ inline constexpr DWORD ERROR_INVALID_FILTER_PROC = 1427;
 inline constexpr DWORD ERROR_HOOK_NEEDS_HMOD = 1428;
 inline constexpr DWORD ERROR_INVALID_MONITOR_HANDLE = 1461;
 inline constexpr DWORD ERROR_NOT_ENOUGH_QUOTA = 1816;
+inline constexpr DWORD ERROR_ENVVAR_NOT_FOUND = 203;
+// An HRESULT that DPAPI leaves as the last error when the key that sealed a blob is not the
+// caller's: GetLastError() answers static_cast<DWORD>(NTE_BAD_KEY_STATE).
+inline constexpr HRESULT NTE_BAD_KEY_STATE = static_cast<HRESULT>(0x8009000Bu);
 
 DWORD GetLastError();
 void SetLastError(DWORD dwErrCode);

@@ -1,0 +1,77 @@
+#include "image/png.hpp"
+
+#include <png.h>
+
+#include <limits>
+
+#include "util/crash.hpp"
+
+namespace quorbin::image {
+namespace {
+
+png_uint_32 png_format_of(PixelFormat format) {
+  switch (format) {
+    case PixelFormat::Gray8: return PNG_FORMAT_GRAY;
+    case PixelFormat::GrayAlpha8: return PNG_FORMAT_GA;
+    case PixelFormat::Rgb8: return PNG_FORMAT_RGB;
+    case PixelFormat::Rgba8: return PNG_FORMAT_RGBA;
+  }
+  crash("unknown pixel format");
+}
+
+// The file's own layout, without the colour map and the 16-bit flag we never ask for.
+PixelFormat pixel_format_of(png_uint_32 file_format) {
+  bool color = (file_format & PNG_FORMAT_FLAG_COLOR) != 0;
+  bool alpha = (file_format & PNG_FORMAT_FLAG_ALPHA) != 0;
+  if (color) return alpha ? PixelFormat::Rgba8 : PixelFormat::Rgb8;
+  return alpha ? PixelFormat::GrayAlpha8 : PixelFormat::Gray8;
+}
+
+png_image fresh_png_image() {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  return image;
+}
+
+}  // namespace
+
+Result<Image> decode_png(std::string_view bytes) {
+  png_image png = fresh_png_image();
+  if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
+    return fail("PNG decode failed: {}", png.message);
+  }
+  if (auto ok = check_dimensions(png.width, png.height); !ok) {
+    png_image_free(&png);
+    return std::unexpected(ok.error().prefixed("PNG decode failed"));
+  }
+  PixelFormat format = pixel_format_of(png.format);
+  png.format = png_format_of(format);
+  Image out(png.width, png.height, format);
+  // finish_read releases the reader's state whether it succeeds or not.
+  if (!png_image_finish_read(&png, nullptr, out.pixels().data(), static_cast<png_int_32>(out.row_bytes()), nullptr)) {
+    return fail("PNG decode failed: {}", png.message);
+  }
+  return out;
+}
+
+Result<std::string> encode_png(const Image& image) {
+  if (image.row_bytes() > static_cast<std::size_t>(std::numeric_limits<png_int_32>::max())) {
+    return fail("PNG encode failed: a row of {} bytes is too long", image.row_bytes());
+  }
+  png_image png = fresh_png_image();
+  png.width = image.width();
+  png.height = image.height();
+  png.format = png_format_of(image.format());
+  // One pass into a buffer of the worst-case size, then trimmed: compressing twice to learn the
+  // exact size first would cost more than the memory.
+  std::string out(PNG_IMAGE_PNG_SIZE_MAX(png), '\0');
+  png_alloc_size_t size = out.size();
+  if (!png_image_write_to_memory(&png, out.data(), &size, 0, image.pixels().data(),
+                                 static_cast<png_int_32>(image.row_bytes()), nullptr)) {
+    return fail("PNG encode failed: {}", png.message);
+  }
+  out.resize(size);
+  return out;
+}
+
+}  // namespace quorbin::image
