@@ -56,6 +56,67 @@ TEST(ClipboardBitmaps, EachDibFormatIsAlsoOfferedBehindTheOtherHeader) {
   }
 }
 
+// Bottom row blue, green, red 1 2 3 then 4 5 6; top row 7 8 9 then 10 11 12.
+std::vector<BYTE> coloured_dib() {
+  auto dib = small_dib(40);
+  const BYTE rows[16] = {1, 2, 3, 4, 5, 6, 0, 0, 7, 8, 9, 10, 11, 12, 0, 0};
+  std::memcpy(dib.data() + 40, rows, sizeof rows);
+  return dib;
+}
+
+// The bitmap's pixels as 32-bit bottom-up rows, through GetDIBits on the screen.
+std::vector<BYTE> pixels_of(HBITMAP bitmap) {
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), 2, 2, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  std::vector<BYTE> bits(16);
+  HDC screen = GetDC(nullptr);
+  EXPECT_EQ(GetDIBits(screen, bitmap, 0, 2, bits.data(), &info, DIB_RGB_COLORS), 2);
+  ReleaseDC(nullptr, screen);
+  return bits;
+}
+
+TEST(ClipboardBitmaps, ADibIsAlsoABitmapWithTheSamePixels) {
+  auto dib = coloured_dib();
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  SetClipboardData(CF_DIB, testing::block_of(dib.data(), dib.size()));
+  CloseClipboard();
+  ASSERT_TRUE(IsClipboardFormatAvailable(CF_BITMAP));
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  auto bitmap = static_cast<HBITMAP>(GetClipboardData(CF_BITMAP));
+  BITMAP described{};
+  ASSERT_EQ(GetObjectW(bitmap, sizeof described, &described), static_cast<int>(sizeof described));
+  EXPECT_EQ(described.bmWidth, 2);
+  EXPECT_EQ(described.bmHeight, 2);
+  auto pixels = pixels_of(bitmap);
+  EXPECT_EQ(std::vector<BYTE>(pixels.begin(), pixels.begin() + 3), (std::vector<BYTE>{1, 2, 3}));
+  EXPECT_EQ(std::vector<BYTE>(pixels.begin() + 12, pixels.begin() + 15), (std::vector<BYTE>{10, 11, 12}));
+  CloseClipboard();
+}
+
+TEST(ClipboardBitmaps, ABitmapIsAlsoOfferedAsDibsAndEmptyingDeletesIt) {
+  auto dib = coloured_dib();
+  HDC screen = GetDC(nullptr);
+  auto* info = reinterpret_cast<const BITMAPINFO*>(dib.data());
+  HBITMAP bitmap = CreateDIBitmap(screen, &info->bmiHeader, CBM_INIT, dib.data() + 40, info, DIB_RGB_COLORS);
+  ReleaseDC(nullptr, screen);
+  ASSERT_NE(bitmap, nullptr);
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  EXPECT_EQ(SetClipboardData(CF_BITMAP, bitmap), bitmap);
+  CloseClipboard();
+  EXPECT_TRUE(IsClipboardFormatAvailable(CF_DIBV5));
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  auto packed = bytes_of(GetClipboardData(CF_DIB));
+  ASSERT_GE(packed.size(), 40u);
+  EXPECT_EQ(u32(packed, 0), 40u);
+  EXPECT_EQ(u32(packed, 4), 2u);
+  EmptyClipboard();
+  BITMAP described{};
+  EXPECT_EQ(GetObjectW(bitmap, sizeof described, &described), 0);
+  CloseClipboard();
+}
+
 HGLOBAL drop_list(std::u16string_view paths) {
   DROPFILES header{sizeof(DROPFILES), {0, 0}, FALSE, TRUE};
   std::vector<BYTE> block(sizeof header + paths.size() * 2);

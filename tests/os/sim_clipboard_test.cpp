@@ -146,5 +146,41 @@ TEST_F(SimClipboard, ThePastingApplicationWaitsForTheProgramsRenderWithCtrlStill
   EXPECT_EQ(desktop_.typed_text(app), u"queued item");
 }
 
+// A 1 × 1 bitmap, 24 bits per pixel.
+std::vector<BYTE> one_pixel_dib() {
+  std::vector<BYTE> dib(44, 0);
+  const std::uint32_t head[] = {40, 1, 1};
+  std::memcpy(dib.data(), head, sizeof head);
+  dib[12] = 1;
+  dib[14] = 24;
+  dib[40] = 0x30;
+  return dib;
+}
+
+TEST_F(SimClipboard, AnImageCopiedOnlyAsADelayedDibStaysABitmapAfterTheApplicationCloses) {
+  App app = desktop_.add_application({.image_name = "paint.exe"});
+  ASSERT_TRUE(desktop_.copy(app, {clip::delayed(clip::dib(one_pixel_dib()))}));
+  desktop_.close_application(app);
+  ASSERT_TRUE(IsClipboardFormatAvailable(CF_BITMAP));
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  BITMAP described{};
+  EXPECT_EQ(GetObjectW(GetClipboardData(CF_BITMAP), sizeof described, &described), static_cast<int>(sizeof described));
+  EXPECT_EQ(described.bmWidth, 1);
+  CloseClipboard();
+}
+
+TEST_F(SimClipboard, AnApplicationPastesTheBitmapThatWasCopiedAsOne) {
+  App source = desktop_.add_application({.image_name = "paint.exe"});
+  ASSERT_TRUE(desktop_.copy(source, {clip::bitmap(one_pixel_dib())}));
+  App target = desktop_.add_application({.image_name = "editor.exe", .paste_formats = {CF_DIB}});
+  desktop_.press({VK_CONTROL, 'V'});
+  auto pastes = desktop_.pastes(target);
+  ASSERT_EQ(pastes.size(), 1u);
+  ASSERT_EQ(pastes[0].format, CF_DIB);
+  std::uint32_t width;
+  std::memcpy(&width, pastes[0].bytes.data() + 4, 4);
+  EXPECT_EQ(width, 1u);
+}
+
 }  // namespace
 }  // namespace quorbin::os::sim

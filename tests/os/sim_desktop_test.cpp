@@ -130,6 +130,21 @@ TEST_F(SimDesktop, TheJournalHoldsTheProgramsCallsOnlyAndInjectionFailsThem) {
   DestroyWindow(own);
 }
 
+TEST_F(SimDesktop, TheWindowRegionIsReadableThroughTheControlApi) {
+  HWND hwnd = os::testing::make_window(WS_POPUP);
+  HRGN region = CreateRoundRectRgn(9, 19, 311, 101, 26, 26);
+  ASSERT_NE(SetWindowRgn(hwnd, region, TRUE), 0);
+  ASSERT_EQ(desktop_.window_region(hwnd), region);
+  RECT box{};
+  GetRgnBox(desktop_.window_region(hwnd), &box);
+  EXPECT_EQ(box.left, 9);
+  EXPECT_EQ(box.bottom, 101);
+  ASSERT_NE(SetWindowRgn(hwnd, nullptr, TRUE), 0);
+  EXPECT_EQ(desktop_.window_region(hwnd), nullptr);
+  EXPECT_EQ(GetRgnBox(region, &box), 0);
+  DestroyWindow(hwnd);
+}
+
 TEST_F(SimDesktop, ResetClosesTheApplicationsAndRestoresTheDisplay) {
   App app = desktop_.add_application();
   desktop_.add_monitor({{-1280, 0, 0, 1024}, {-1280, 0, 0, 1000}, 1.25});

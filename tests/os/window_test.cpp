@@ -219,6 +219,20 @@ TEST(Window, CallsOnAnInvalidHandleFailWithInvalidWindowHandle) {
   EXPECT_FALSE(IsWindowVisible(gone));
 }
 
+TEST(Window, AWindowOwnsItsRegionAndDeletesTheOneItReplaces) {
+  HWND hwnd = make_window(WS_POPUP);
+  HRGN first = CreateRectRgn(0, 0, 10, 10);
+  HRGN second = CreateRoundRectRgn(0, 0, 40, 40, 8, 8);
+  ASSERT_NE(SetWindowRgn(hwnd, first, TRUE), 0);
+  ASSERT_NE(SetWindowRgn(hwnd, second, TRUE), 0);
+  RECT box{};
+  EXPECT_EQ(GetRgnBox(first, &box), 0);
+  EXPECT_NE(GetRgnBox(second, &box), 0);
+  DestroyWindow(hwnd);
+  EXPECT_EQ(GetRgnBox(second, &box), 0);
+  EXPECT_EQ(SetWindowRgn(hwnd, nullptr, TRUE), 0);
+}
+
 TEST(Window, ClientToScreenAddsTheWindowOrigin) {
   HWND hwnd = make_window(WS_POPUP);
   ASSERT_TRUE(SetWindowPos(hwnd, nullptr, 50, 60, 200, 100, SWP_NOZORDER | SWP_NOACTIVATE));

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "os/sim/blocks.hpp"
+#include "os/sim/gdi_internal.hpp"
 #include "os/sim/keyboard.hpp"
 #include "os/sim/queue.hpp"
 #include "os/win32.hpp"
@@ -48,7 +49,7 @@ void paste(Application& app, HWND hwnd) {
     for (UINT format : app.options.paste_formats) {
       if (!IsClipboardFormatAvailable(format)) continue;
       HANDLE data = GetClipboardData(format);
-      if (auto bytes = data ? read_block(data) : std::nullopt) {
+      if (auto bytes = data ? clip_bytes(format, data) : std::nullopt) {
         p.format = format;
         p.bytes = std::move(*bytes);
       }
@@ -66,13 +67,13 @@ void render(Application& app, UINT format) {
   }
   auto it = app.delayed.find(format);
   if (it == app.delayed.end()) return;
-  if (SetClipboardData(format, new_block(it->second))) app.delayed.erase(it);
+  if (SetClipboardData(format, clip_handle(format, it->second))) app.delayed.erase(it);
 }
 
 void render_all(Application& app, HWND hwnd) {
   if (!OpenClipboard(hwnd)) return;
   if (GetClipboardOwner() == hwnd)
-    for (const auto& [format, bytes] : app.delayed) SetClipboardData(format, new_block(bytes));
+    for (const auto& [format, bytes] : app.delayed) SetClipboardData(format, clip_handle(format, bytes));
   app.delayed.clear();
   CloseClipboard();
 }
@@ -129,6 +130,16 @@ void run_application(Application* app, std::promise<void>* ready) {
 }
 
 }  // namespace
+
+HANDLE clip_handle(UINT format, std::span<const BYTE> bytes) {
+  return format == CF_BITMAP ? static_cast<HANDLE>(bitmap_from_packed_dib(bytes)) : new_block(bytes);
+}
+
+std::optional<std::vector<BYTE>> clip_bytes(UINT format, HANDLE handle) {
+  if (format != CF_BITMAP) return read_block(handle);
+  auto packed = packed_dib_from_bitmap(static_cast<HBITMAP>(handle), DibHeader::Info);
+  return packed ? std::optional(std::move(*packed)) : std::nullopt;
+}
 
 std::u16string image_path(std::string_view image_name) {
   std::string name(image_name);

@@ -22,6 +22,10 @@ App app_of(const Application& app);
 // Runs `work` on the application's thread, inside its message loop, and waits for it.
 void run_on(Application& app, const std::function<void(HWND)>& work);
 
+// What a format's data travels in: a bitmap for CF_BITMAP, a memory block otherwise; and back.
+HANDLE clip_handle(UINT format, std::span<const BYTE> bytes);
+std::optional<std::vector<BYTE>> clip_bytes(UINT format, HANDLE handle);
+
 // The formats the application renders on request (its own thread only).
 void announce_delayed(Application& app, UINT format, std::vector<BYTE> bytes);
 std::vector<Paste> pastes_of(Application& app);

@@ -42,6 +42,8 @@ ClipData rtf(std::string_view data) { return registered(u"Rich Text Format", byt
 
 ClipData dib(std::vector<BYTE> packed_dib) { return ClipData{CF_DIB, {}, std::move(packed_dib)}; }
 
+ClipData bitmap(std::vector<BYTE> packed_dib) { return ClipData{CF_BITMAP, {}, std::move(packed_dib)}; }
+
 ClipData files(const std::vector<std::string>& paths) {
   std::u16string list;
   for (const auto& path : paths) list += utf8::to_utf16(path) + u'\0';

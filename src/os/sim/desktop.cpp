@@ -133,7 +133,7 @@ bool Desktop::copy(const App& app, const std::vector<ClipData>& formats) {
         announce_delayed(*running, format, data.bytes);
         SetClipboardData(format, nullptr);
       } else {
-        SetClipboardData(format, new_block(data.bytes));
+        SetClipboardData(format, clip_handle(format, data.bytes));
       }
     }
     CloseClipboard();
@@ -261,6 +261,13 @@ std::optional<WindowInfo> Desktop::window_info(HWND hwnd) {
   Window* win = window(w, hwnd);
   if (!win) return std::nullopt;
   return info_of(w, *win);
+}
+
+HRGN Desktop::window_region(HWND hwnd) {
+  World& w = world();
+  std::lock_guard lock(w.mutex);
+  Window* win = window(w, hwnd);
+  return win ? win->region : nullptr;
 }
 
 std::optional<std::vector<BYTE>> Desktop::dwm_attribute(HWND hwnd, DWORD attribute) {

@@ -18,7 +18,7 @@
 //                  on V), type_text, press (a chord), press_hotkey, set_cursor, set_caret.
 //   Display        set_monitors, add_monitor (full rectangle, work rectangle, scale).
 //   Processes      add_process, run_as: a test thread that acts as another program.
-//   Reading        windows, window_info, dwm_attribute, foreground, pastes, typed_text,
+//   Reading        windows, window_info, dwm_attribute, window_region, foreground, pastes, typed_text,
 //                  render_requests; the journal of the program's calls and failure injection
 //                  are in os/sim/journal.hpp.
 //   reset          closes the applications and returns clipboard, keyboard, cursor, monitors,
@@ -42,7 +42,7 @@ namespace quorbin::os::sim {
 struct ClipData {
   UINT format = 0;          // a standard format, or 0 with `name` for a registered one
   std::u16string name;
-  std::vector<BYTE> bytes;  // the memory block's content
+  std::vector<BYTE> bytes;  // the memory block's content (for CF_BITMAP, the bitmap as a packed DIB)
   bool delayed = false;     // announced with NULL and rendered when asked for
 };
 
@@ -54,6 +54,8 @@ ClipData html(std::string_view fragment);
 // "Rich Text Format": the bytes as they are.
 ClipData rtf(std::string_view bytes);
 ClipData dib(std::vector<BYTE> packed_dib);
+// CF_BITMAP: a bitmap made from the packed DIB when the application sets it.
+ClipData bitmap(std::vector<BYTE> packed_dib);
 // CF_HDROP: a wide DROPFILES list of the paths.
 ClipData files(const std::vector<std::string>& paths);
 ClipData registered(std::u16string name, std::vector<BYTE> bytes);
@@ -79,8 +81,8 @@ struct App {
 // What one Ctrl+V made an application read.
 struct Paste {
   bool opened = false;  // false: the clipboard could not be opened
-  UINT format = 0;      // 0: none of its formats was there, or none gave data
-  std::vector<BYTE> bytes;
+  UINT format = 0;      // 0: none of its formats was there, or it gave no data
+  std::vector<BYTE> bytes;  // the memory block's content; a CF_BITMAP as a packed DIB
 };
 
 struct WindowInfo {
@@ -142,6 +144,8 @@ class Desktop {
   std::vector<WindowInfo> windows();  // top-level windows front to back, then message-only ones
   std::optional<WindowInfo> window_info(HWND hwnd);
   std::optional<std::vector<BYTE>> dwm_attribute(HWND hwnd, DWORD attribute);
+  // The region the window owns (SetWindowRgn), NULL for none; read it with the GDI calls.
+  HRGN window_region(HWND hwnd);
   HWND foreground();
   std::vector<Paste> pastes(const App& app);
   // What the application's document holds: typed characters and pasted text.

@@ -6,6 +6,7 @@
 #include "os/sim/classes.hpp"
 #include "os/sim/clipboard_state.hpp"
 #include "os/sim/focus.hpp"
+#include "os/sim/gdi_internal.hpp"
 #include "os/sim/hotkeys.hpp"
 #include "os/sim/journal.hpp"
 #include "os/sim/queue.hpp"
@@ -82,6 +83,7 @@ void forget_window(World& w, HWND hwnd) {
   foreground_leaving(w, hwnd);
   forget_focus(w, hwnd);
   z_erase(w, hwnd);
+  if (win->region) delete_region(win->region);
   w.windows.erase(hwnd);
 }
 

@@ -133,6 +133,10 @@ BOOL GetWindowRect(HWND hWnd, RECT* lpRect);
 // Windows here have no frame: the client area is the window rectangle.
 BOOL ClientToScreen(HWND hWnd, POINT* lpPoint);
 
+// The window takes the region (NULL: none, the whole window takes input) and deletes the one it
+// had; the caller must not use or delete hRgn afterwards. Answers nonzero on success.
+int SetWindowRgn(HWND hWnd, HRGN hRgn, BOOL bRedraw);
+
 LONG_PTR GetWindowLongPtrW(HWND hWnd, int nIndex);
 // Answers the previous value; 0 with an unchanged last error when that value was 0.
 LONG_PTR SetWindowLongPtrW(HWND hWnd, int nIndex, LONG_PTR dwNewLong);
