@@ -19,9 +19,20 @@ class SimDesktop : public ::testing::Test {
 
 TEST_F(SimDesktop, TypedTextReachesTheApplicationInFront) {
   App app = desktop_.add_application();
-  desktop_.type_text("Hi there, 42!");
+  ASSERT_TRUE(desktop_.type_text("Hi there, 42!"));
+  EXPECT_FALSE(desktop_.type_text("caf\xC3\xA9"));
   EXPECT_EQ(desktop_.typed_text(app), u"Hi there, 42!");
   EXPECT_EQ(GetAsyncKeyState(VK_SHIFT) & 0x8000, 0);
+}
+
+TEST_F(SimDesktop, OnlyVisibleWindowsCanBeClicked) {
+  HWND hidden = os::testing::make_window(WS_POPUP);
+  EXPECT_FALSE(desktop_.focus(hidden));
+  ShowWindow(hidden, SW_SHOWMINNOACTIVE);
+  EXPECT_TRUE(desktop_.focus(hidden));
+  EXPECT_EQ(GetForegroundWindow(), hidden);
+  EXPECT_EQ(GetWindowLongPtrW(hidden, GWL_STYLE) & WS_MINIMIZE, 0);
+  DestroyWindow(hidden);
 }
 
 TEST_F(SimDesktop, TheCaretIsReportedForTheApplicationsThread) {

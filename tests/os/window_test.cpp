@@ -187,6 +187,7 @@ TEST(Window, IconsSetWithWmSetIconAreAnsweredByWmGetIcon) {
   EXPECT_EQ(SendMessageW(other.hwnd(), WM_GETICON, ICON_BIG, 0), 0);
   EXPECT_EQ(SendMessageW(other.hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon)), 0);
   EXPECT_EQ(SendMessageW(other.hwnd(), WM_GETICON, ICON_SMALL, 0), reinterpret_cast<LRESULT>(icon));
+  EXPECT_EQ(SendMessageW(other.hwnd(), WM_GETICON, ICON_SMALL2, 0), reinterpret_cast<LRESULT>(icon));
   EXPECT_EQ(SendMessageW(other.hwnd(), WM_GETICON, ICON_BIG, 0), 0);
 }
 

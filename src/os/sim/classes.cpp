@@ -49,7 +49,7 @@ const WindowClass* class_of(World& w, const Window& win) {
 }
 
 void install_system_classes(World& w) {
-  w.classes.push_back(WindowClass{w.next_atom++, u"STATIC", nullptr, 0, default_window_proc, 0, nullptr, nullptr});
+  w.classes.push_back(WindowClass{w.next_atom++, u"STATIC", nullptr, 0, default_window_proc, 0});
 }
 
 }  // namespace quorbin::os::sim
@@ -72,8 +72,7 @@ ATOM RegisterClassExW(const WNDCLASSEXW* lpWndClass) {
   }
   ATOM atom = w.next_atom++;
   w.classes.push_back(sim::WindowClass{atom, lpWndClass->lpszClassName, sim::module_or_program(lpWndClass->hInstance),
-                                       pid, lpWndClass->lpfnWndProc, lpWndClass->cbWndExtra, lpWndClass->hIcon,
-                                       lpWndClass->hIconSm});
+                                       pid, lpWndClass->lpfnWndProc, lpWndClass->cbWndExtra});
   return atom;
 }
 

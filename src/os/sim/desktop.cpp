@@ -151,30 +151,35 @@ void Desktop::release_clipboard(const App& app) {
   run_on(*application(app), [](HWND) { CloseClipboard(); });
 }
 
-void Desktop::focus(HWND hwnd) {
+bool Desktop::focus(HWND hwnd) {
   World& w = world();
   std::lock_guard lock(w.mutex);
   Window* win = window(w, hwnd);
-  if (!win) crash("sim::Desktop::focus: no such window");
-  win->style = (win->style | WS_VISIBLE) & ~WS_MINIMIZE;
+  if (!win || !(win->style & WS_VISIBLE) || win->message_only) return false;
+  // A minimised window is restored by the click on its taskbar button.
+  win->style &= ~WS_MINIMIZE;
   set_foreground(w, hwnd);
   w.last_input_pid = pid_of(w, hwnd);
+  return true;
 }
 
 void Desktop::type(std::span<const Key> keys) {
   for (const Key& key : keys) type_key(key);
 }
 
-void Desktop::type_text(std::string_view ascii) {
+bool Desktop::type_text(std::string_view ascii) {
+  std::vector<Key> keys;
   for (char c : ascii) {
     auto key = key_of(static_cast<char16_t>(static_cast<unsigned char>(c)));
-    if (!key) crash("sim::Desktop::type_text: no key types that character");
+    if (!key) return false;
     std::vector<int> vks;
     if (key->shift) vks.push_back(VK_SHIFT);
     vks.push_back(key->vk);
-    auto keys = chord(vks);
-    type(keys);
+    auto strokes = chord(vks);
+    keys.insert(keys.end(), strokes.begin(), strokes.end());
   }
+  type(keys);
+  return true;
 }
 
 void Desktop::press(std::initializer_list<int> vks) {

@@ -121,10 +121,12 @@ class Desktop {
   bool hold_clipboard(const App& app);
   void release_clipboard(const App& app);
 
-  void focus(HWND hwnd);
-  void focus(const App& app) { focus(app.hwnd); }
+  // False for a window that does not exist or is hidden: nobody can click it.
+  bool focus(HWND hwnd);
+  bool focus(const App& app) { return focus(app.hwnd); }
   void type(std::span<const Key> keys);
-  void type_text(std::string_view ascii);
+  // False, before typing anything, for a text with a character no key of the US layout gives.
+  bool type_text(std::string_view ascii);
   // Downs in the order given, then ups in reverse, e.g. press({VK_CONTROL, 'V'}).
   void press(std::initializer_list<int> vks);
   // Types the combination; answers whether a registered hot key took it.

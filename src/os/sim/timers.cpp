@@ -74,12 +74,13 @@ UINT_PTR SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerF
     existing->interval_ms = interval;
     existing->proc = lpTimerFunc;
     existing->due = sim::due_after(interval);
-    return hWnd ? nIDEvent : existing->id;
+  } else {
+    // A thread timer gets an id of the system's choosing; a window keeps the one it asked for.
+    UINT_PTR id = hWnd ? nIDEvent : w.next_thread_timer--;
+    existing = me.timers.insert(me.timers.end(), sim::Timer{hWnd, id, interval, lpTimerFunc, sim::due_after(interval)});
   }
-  // A thread timer gets an id of the system's choosing; a window keeps the one it asked for.
-  UINT_PTR id = hWnd ? nIDEvent : w.next_thread_timer--;
-  me.timers.push_back(sim::Timer{hWnd, id, interval, lpTimerFunc, sim::due_after(interval)});
-  return hWnd ? (id ? id : 1) : id;
+  // A window's timer answers a nonzero value even for id 0.
+  return hWnd ? std::max<UINT_PTR>(existing->id, 1) : existing->id;
 }
 
 BOOL KillTimer(HWND hWnd, UINT_PTR uIDEvent) {

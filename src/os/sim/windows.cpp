@@ -32,14 +32,16 @@ RECT initial_rect(World& w, int x, int y, int width, int height) {
   return RECT{x, y, x + std::max(width, 0), y + std::max(height, 0)};
 }
 
+// The icons a window was given with WM_SETICON (ICON_BIG or ICON_SMALL); WM_GETICON also answers
+// ICON_SMALL2 with the small one.
 LRESULT icon_message(HWND hwnd, UINT message, WPARAM which, LPARAM icon) {
   World& w = world();
   std::lock_guard lock(w.mutex);
   Window* win = window(w, hwnd);
-  if (!win) return 0;
+  if (!win || which > (message == WM_SETICON ? ICON_BIG : ICON_SMALL2)) return 0;
   HICON& slot = which == ICON_BIG ? win->icon_big : win->icon_small;
   HICON previous = slot;
-  if (message == WM_SETICON && which <= ICON_SMALL2) slot = reinterpret_cast<HICON>(icon);
+  if (message == WM_SETICON) slot = reinterpret_cast<HICON>(icon);
   return reinterpret_cast<LRESULT>(previous);
 }
 

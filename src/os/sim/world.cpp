@@ -49,7 +49,7 @@ World& world() {
 
 DWORD new_process(World& w, std::u16string image_path) {
   DWORD id = next_id(w);
-  w.processes[id] = Process{id, std::move(image_path), false};
+  w.processes[id] = Process{std::move(image_path), false};
   return id;
 }
 

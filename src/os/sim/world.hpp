@@ -87,7 +87,6 @@ struct Thread {
 };
 
 struct Process {
-  DWORD id = 0;
   std::u16string image_path;
   // Refuses OpenProcess, as a protected process does.
   bool protected_process = false;
@@ -100,8 +99,6 @@ struct WindowClass {
   DWORD pid = 0;  // 0: a system class, there for every process
   WNDPROC proc = nullptr;
   int window_extra = 0;
-  HICON icon = nullptr;
-  HICON icon_small = nullptr;
 };
 
 struct Window {
