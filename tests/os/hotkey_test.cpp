@@ -48,7 +48,11 @@ TEST(HotKey, AnotherThreadsWindowCannotTakeAHotKey) {
 
 TEST(HotKey, TypingTheCombinationPostsAThreadMessage) {
   ASSERT_TRUE(RegisterHotKey(nullptr, 9, kMods, kVk));
-  INPUT keys[] = {key(VK_CONTROL), key(VK_MENU), key(kVk), key(kVk, KEYEVENTF_KEYUP), key(VK_MENU, KEYEVENTF_KEYUP),
+  INPUT keys[] = {key(VK_CONTROL),
+                  key(VK_MENU),
+                  key(kVk),
+                  key(kVk, KEYEVENTF_KEYUP),
+                  key(VK_MENU, KEYEVENTF_KEYUP),
                   key(VK_CONTROL, KEYEVENTF_KEYUP)};
   ASSERT_EQ(SendInput(6, keys, sizeof(INPUT)), 6u);
   MSG msg;

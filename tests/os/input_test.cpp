@@ -39,7 +39,11 @@ TEST(SendInput, KeysChangeTheAsynchronousKeyState) {
 TEST(SendInput, KeysReachTheFocusWindowAndTranslateIntoCharacters) {
   HWND hwnd = testing::make_window(WS_POPUP | WS_VISIBLE);
   ASSERT_TRUE(SetForegroundWindow(hwnd));
-  INPUT keys[] = {key(VK_SHIFT), key('A'), key('A', KEYEVENTF_KEYUP), key(VK_SHIFT, KEYEVENTF_KEYUP), key('B'),
+  INPUT keys[] = {key(VK_SHIFT),
+                  key('A'),
+                  key('A', KEYEVENTF_KEYUP),
+                  key(VK_SHIFT, KEYEVENTF_KEYUP),
+                  key('B'),
                   key('B', KEYEVENTF_KEYUP)};
   ASSERT_EQ(SendInput(6, keys, sizeof(INPUT)), 6u);
   std::u16string typed;

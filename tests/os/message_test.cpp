@@ -66,6 +66,16 @@ TEST(Messages, ThreadMessagesHaveNoWindowAndAnInvalidThreadIsRefused) {
   DestroyWindow(hwnd);
 }
 
+TEST(Messages, AQueueHoldsTenThousandPostedMessages) {
+  HWND hwnd = make_message_window();
+  for (int i = 0; i < 10000; ++i) ASSERT_TRUE(PostMessageW(hwnd, WM_APP, 0, 0)) << i;
+  SetLastError(0);
+  EXPECT_FALSE(PostMessageW(hwnd, WM_APP, 0, 0));
+  EXPECT_EQ(GetLastError(), ERROR_NOT_ENOUGH_QUOTA);
+  EXPECT_EQ(drain(hwnd).size(), 10000u);
+  DestroyWindow(hwnd);
+}
+
 TEST(Messages, AnInvalidWindowFilterFails) {
   HWND gone = make_message_window();
   DestroyWindow(gone);

@@ -1,7 +1,6 @@
 // The control API's user, display and reading operations.
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include "os/sim/desktop.hpp"
 #include "os/sim/journal.hpp"
@@ -54,7 +53,8 @@ TEST_F(SimDesktop, TheCaretIsReportedForTheApplicationsThread) {
 }
 
 TEST_F(SimDesktop, CursorAndMonitorsAreTheOnesSet) {
-  desktop_.set_monitors({{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}, 1.0}, {{1920, 0, 4480, 1440}, {1920, 0, 4480, 1400}, 1.5}});
+  desktop_.set_monitors(
+      {{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}, 1.0}, {{1920, 0, 4480, 1440}, {1920, 0, 4480, 1400}, 1.5}});
   desktop_.set_cursor(POINT{2000, 100});
   POINT p{};
   ASSERT_TRUE(GetCursorPos(&p));

@@ -31,8 +31,8 @@ void pump_pending() {
 
 TEST(WinEvent, ForegroundChangesCallBackOnTheInstallingThreadsLoop) {
   events.clear();
-  HWINEVENTHOOK hook =
-      SetWinEventHook(EVENT_SYSTEM_FOREGROUND, EVENT_SYSTEM_FOREGROUND, nullptr, on_foreground, 0, 0, WINEVENT_OUTOFCONTEXT);
+  HWINEVENTHOOK hook = SetWinEventHook(EVENT_SYSTEM_FOREGROUND, EVENT_SYSTEM_FOREGROUND, nullptr, on_foreground, 0, 0,
+                                       WINEVENT_OUTOFCONTEXT);
   ASSERT_NE(hook, nullptr);
   testing::WindowThread other({}, WS_POPUP | WS_VISIBLE);
   ASSERT_TRUE(SetForegroundWindow(other.hwnd()));

@@ -29,7 +29,9 @@ namespace {
 constexpr UINT kRun = WM_APP + 0x3A00;
 constexpr WCHAR kClass[] = u"QuorbinSimApplication";
 
-Application* application_of(HWND hwnd) { return reinterpret_cast<Application*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)); }
+Application* application_of(HWND hwnd) {
+  return reinterpret_cast<Application*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+}
 
 void record(Application& app, Paste paste) {
   std::lock_guard lock(app.mutex);
@@ -175,7 +177,9 @@ void run_on(Application& app, const std::function<void(HWND)>& work) {
   send_message(app.app.hwnd, kRun, 0, reinterpret_cast<LPARAM>(&work));
 }
 
-void announce_delayed(Application& app, UINT format, std::vector<BYTE> bytes) { app.delayed[format] = std::move(bytes); }
+void announce_delayed(Application& app, UINT format, std::vector<BYTE> bytes) {
+  app.delayed[format] = std::move(bytes);
+}
 
 std::vector<Paste> pastes_of(Application& app) {
   std::lock_guard lock(app.mutex);

@@ -1,8 +1,8 @@
 #include "os/sim/classes.hpp"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "os/sim/journal.hpp"
 #include "os/sim/text.hpp"
@@ -11,7 +11,6 @@
 
 namespace quorbin::os::sim {
 namespace {
-
 
 HINSTANCE module_or_program(HINSTANCE instance) { return instance ? instance : program_module(); }
 
@@ -43,8 +42,8 @@ const WindowClass* find_class(World& w, LPCWSTR name, HINSTANCE instance, DWORD 
 }
 
 const WindowClass* class_of(World& w, const Window& win) {
-  auto it = std::find_if(w.classes.begin(), w.classes.end(),
-                         [&](const WindowClass& c) { return c.atom == win.class_atom; });
+  auto it =
+      std::find_if(w.classes.begin(), w.classes.end(), [&](const WindowClass& c) { return c.atom == win.class_atom; });
   return it == w.classes.end() ? nullptr : &*it;
 }
 

@@ -1,7 +1,7 @@
 // The formats applications of the control API put on the clipboard.
-#include <cstring>
-
 #include <fmt/format.h>
+
+#include <cstring>
 
 #include "os/sim/desktop.hpp"
 #include "util/utf8.hpp"
@@ -55,7 +55,9 @@ ClipData files(const std::vector<std::string>& paths) {
   return ClipData{CF_HDROP, {}, std::move(out)};
 }
 
-ClipData registered(std::u16string name, std::vector<BYTE> data) { return ClipData{0, std::move(name), std::move(data)}; }
+ClipData registered(std::u16string name, std::vector<BYTE> data) {
+  return ClipData{0, std::move(name), std::move(data)};
+}
 
 ClipData delayed(ClipData data) {
   data.delayed = true;

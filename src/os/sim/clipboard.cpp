@@ -1,7 +1,9 @@
 // The clipboard: opening and closing, ownership, formats and delayed rendering.
-#include <algorithm>
+#include "os/win32/clipboard.hpp"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "os/sim/blocks.hpp"
 #include "os/sim/clipboard_state.hpp"
@@ -9,7 +11,6 @@
 #include "os/sim/journal.hpp"
 #include "os/sim/queue.hpp"
 #include "os/sim/synthesis.hpp"
-#include "os/win32/clipboard.hpp"
 #include "os/win32/errors.hpp"
 
 namespace quorbin::os::sim {

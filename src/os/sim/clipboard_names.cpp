@@ -1,7 +1,7 @@
 // Registered clipboard formats and their names.
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "os/sim/journal.hpp"
 #include "os/sim/text.hpp"

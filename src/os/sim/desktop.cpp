@@ -312,9 +312,8 @@ void Desktop::reset() {
     reset_input(w);
     install_default_monitors(w);
     std::erase_if(w.processes, [&](const auto& entry) {
-      return entry.first != w.program_pid && std::none_of(w.threads.begin(), w.threads.end(), [&](const auto& t) {
-               return t.second->pid == entry.first;
-             });
+      return entry.first != w.program_pid && std::none_of(w.threads.begin(), w.threads.end(),
+                                                          [&](const auto& t) { return t.second->pid == entry.first; });
     });
   }
   clear_journal();

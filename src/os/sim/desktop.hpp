@@ -40,7 +40,7 @@ namespace quorbin::os::sim {
 
 // One format an application puts on the clipboard.
 struct ClipData {
-  UINT format = 0;          // a standard format, or 0 with `name` for a registered one
+  UINT format = 0;  // a standard format, or 0 with `name` for a registered one
   std::u16string name;
   std::vector<BYTE> bytes;  // the memory block's content (for CF_BITMAP, the bitmap as a packed DIB)
   bool delayed = false;     // announced with NULL and rendered when asked for
@@ -80,8 +80,8 @@ struct App {
 
 // What one Ctrl+V made an application read.
 struct Paste {
-  bool opened = false;  // false: the clipboard could not be opened
-  UINT format = 0;      // 0: none of its formats was there, or it gave no data
+  bool opened = false;      // false: the clipboard could not be opened
+  UINT format = 0;          // 0: none of its formats was there, or it gave no data
   std::vector<BYTE> bytes;  // the memory block's content; a CF_BITMAP as a packed DIB
 };
 

@@ -1,9 +1,9 @@
 // DragQueryFileW over a CF_HDROP block.
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "os/sim/blocks.hpp"
 #include "os/sim/codepages.hpp"

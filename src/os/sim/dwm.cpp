@@ -1,9 +1,10 @@
 // DWM attributes: recorded per window, for the control API to read.
+#include "os/win32/dwm.hpp"
+
 #include <fmt/format.h>
 
 #include "os/sim/journal.hpp"
 #include "os/sim/world.hpp"
-#include "os/win32/dwm.hpp"
 
 namespace quorbin::os::sim {
 namespace {

@@ -1,7 +1,7 @@
 // The foreground window, focus, thread-input attachment, the caret and the cursor.
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "os/sim/focus.hpp"
 #include "os/sim/journal.hpp"

@@ -1,8 +1,8 @@
 #include "os/sim/hotkeys.hpp"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "os/sim/journal.hpp"
 #include "os/sim/keyboard.hpp"
@@ -72,9 +72,8 @@ BOOL UnregisterHotKey(HWND hWnd, int id) {
   std::lock_guard lock(w.mutex);
   auto& me = sim::self(w);
   if (!sim::own_window_or_null(w, hWnd, me)) return FALSE;
-  auto it = std::find_if(w.hotkeys.begin(), w.hotkeys.end(), [&](const sim::HotKey& h) {
-    return h.hwnd == hWnd && h.id == id && h.thread == me.id;
-  });
+  auto it = std::find_if(w.hotkeys.begin(), w.hotkeys.end(),
+                         [&](const sim::HotKey& h) { return h.hwnd == hWnd && h.id == id && h.thread == me.id; });
   if (it == w.hotkeys.end()) {
     SetLastError(ERROR_HOTKEY_NOT_REGISTERED);
     return FALSE;

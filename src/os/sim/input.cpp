@@ -1,10 +1,11 @@
 // Injected keyboard input and its translation into characters.
+#include "os/win32/input.hpp"
+
 #include <fmt/format.h>
 
 #include "os/sim/journal.hpp"
 #include "os/sim/keyboard.hpp"
 #include "os/win32/errors.hpp"
-#include "os/win32/input.hpp"
 
 namespace quorbin::os::sim {
 namespace {

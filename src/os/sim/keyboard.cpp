@@ -23,10 +23,9 @@ struct Punctuation {
   char16_t plain;
   char16_t shifted;
 };
-constexpr Punctuation kPunctuation[] = {
-    {0xBA, u';', u':'}, {0xBB, u'=', u'+'}, {0xBC, u',', u'<'}, {0xBD, u'-', u'_'}, {0xBE, u'.', u'>'},
-    {0xBF, u'/', u'?'}, {0xC0, u'`', u'~'}, {0xDB, u'[', u'{'}, {0xDC, u'\\', u'|'}, {0xDD, u']', u'}'},
-    {0xDE, u'\'', u'"'}};
+constexpr Punctuation kPunctuation[] = {{0xBA, u';', u':'},  {0xBB, u'=', u'+'}, {0xBC, u',', u'<'}, {0xBD, u'-', u'_'},
+                                        {0xBE, u'.', u'>'},  {0xBF, u'/', u'?'}, {0xC0, u'`', u'~'}, {0xDB, u'[', u'{'},
+                                        {0xDC, u'\\', u'|'}, {0xDD, u']', u'}'}, {0xDE, u'\'', u'"'}};
 constexpr std::u16string_view kShiftedDigits = u")!@#$%^&*(";
 
 const Pair* pair_of(int vk) {

@@ -1,10 +1,10 @@
 #include "os/sim/monitors.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
-
-#include <fmt/format.h>
 
 #include "os/sim/journal.hpp"
 #include "os/win32/errors.hpp"

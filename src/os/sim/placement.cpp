@@ -47,9 +47,7 @@ bool show_window(World& w, const Thread& caller, Window& win, int command) {
       win.style |= WS_VISIBLE | WS_MINIMIZE;
       foreground_leaving(w, win.handle);
       break;
-    case SW_SHOWNOACTIVATE:
-      win.style = (win.style | WS_VISIBLE) & ~WS_MINIMIZE;
-      break;
+    case SW_SHOWNOACTIVATE: win.style = (win.style | WS_VISIBLE) & ~WS_MINIMIZE; break;
     case SW_SHOWNA: win.style |= WS_VISIBLE; break;
     case SW_SHOW:
       win.style |= WS_VISIBLE;

@@ -1,8 +1,8 @@
 // Processes, threads, modules and sleeping.
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <chrono>
-
-#include <fmt/format.h>
 
 #include "os/sim/journal.hpp"
 #include "os/sim/text.hpp"

@@ -1,9 +1,9 @@
 #include "os/sim/timers.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <chrono>
-
-#include <fmt/format.h>
 
 #include "os/sim/journal.hpp"
 #include "os/win32/errors.hpp"

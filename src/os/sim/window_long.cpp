@@ -1,7 +1,7 @@
 // The per-window values of GetWindowLongPtrW and SetWindowLongPtrW.
-#include <cstring>
-
 #include <fmt/format.h>
+
+#include <cstring>
 
 #include "os/sim/focus.hpp"
 #include "os/sim/journal.hpp"

@@ -140,8 +140,9 @@ HWND CreateWindowExW(DWORD dwExStyle, LPCWSTR lpClassName, LPCWSTR lpWindowName,
   w.windows.emplace(handle, std::move(win));
   lock.unlock();
 
-  CREATESTRUCTW create{lpParam, hInstance, hMenu,  hWndParent, nHeight, nWidth, Y, X, static_cast<LONG>(dwStyle),
-                       lpWindowName, lpClassName, dwExStyle};
+  CREATESTRUCTW create{
+      lpParam,      hInstance,   hMenu,    hWndParent, nHeight, nWidth, Y, X, static_cast<LONG>(dwStyle),
+      lpWindowName, lpClassName, dwExStyle};
   auto create_param = reinterpret_cast<LPARAM>(&create);
   if (!sim::call_window_proc(handle, WM_NCCREATE, 0, create_param)) {
     lock.lock();

@@ -1,8 +1,8 @@
 #include "os/sim/winevents.hpp"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "os/sim/journal.hpp"
 #include "os/win32/errors.hpp"
@@ -63,7 +63,8 @@ HWINEVENTHOOK SetWinEventHook(DWORD eventMin, DWORD eventMax, HMODULE hmodWinEve
   std::lock_guard lock(w.mutex);
   auto& me = sim::self(w);
   auto handle = reinterpret_cast<HWINEVENTHOOK>(w.next_hook++);
-  w.hooks.push_back(sim::Hook{handle, me.id, me.pid, eventMin, eventMax, pfnWinEventProc, idProcess, idThread, dwFlags});
+  w.hooks.push_back(
+      sim::Hook{handle, me.id, me.pid, eventMin, eventMax, pfnWinEventProc, idProcess, idThread, dwFlags});
   return handle;
 }
 
