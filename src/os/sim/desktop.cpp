@@ -27,9 +27,10 @@ struct Registry {
   std::map<HWND, std::shared_ptr<Application>> apps;
 };
 
+// Never destroyed: applications still running when the process ends keep their threads.
 Registry& registry() {
-  static Registry r;
-  return r;
+  static Registry* r = new Registry;
+  return *r;
 }
 
 std::shared_ptr<Application> application(const App& app) {

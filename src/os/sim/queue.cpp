@@ -37,22 +37,21 @@ bool take_from(std::deque<QueuedMessage>& queue, Thread& me, const Filter& filte
   return true;
 }
 
-// Runs one message sent to this thread, or one WinEvent callback for it.
+// Runs one message sent to this thread and hands its result to the sender.
 bool run_incoming(Lock& lock, World& w, Thread& me) {
-  if (!me.sent.empty()) {
-    auto sent = me.sent.front();
-    me.sent.pop_front();
-    lock.unlock();
-    LRESULT result = call_window_proc(sent->hwnd, sent->message, sent->wparam, sent->lparam);
-    lock.lock();
-    sent->result = result;
-    sent->done = true;
-    if (Thread* sender = thread(w, sent->sender)) sender->wake.notify_all();
-    return true;
-  }
-  return false;
+  if (me.sent.empty()) return false;
+  auto sent = me.sent.front();
+  me.sent.pop_front();
+  lock.unlock();
+  LRESULT result = call_window_proc(sent->hwnd, sent->message, sent->wparam, sent->lparam);
+  lock.lock();
+  sent->result = result;
+  sent->done = true;
+  if (Thread* sender = thread(w, sent->sender)) sender->wake.notify_all();
+  return true;
 }
 
+// Runs one WinEvent callback queued for this thread.
 bool run_event(Lock& lock, Thread& me) {
   if (me.events.empty()) return false;
   WinEventCall call = me.events.front();
