@@ -27,6 +27,9 @@ State& state() {
   return s;
 }
 
+thread_local bool thread_journaled = true;
+thread_local int unjournaled_depth = 0;
+
 }  // namespace
 
 std::vector<JournalEntry> journal() {
@@ -56,7 +59,13 @@ void clear_injected_failures() {
   state().injections.clear();
 }
 
+void journal_calling_thread(bool on) { thread_journaled = on; }
+
+Unjournaled::Unjournaled() { ++unjournaled_depth; }
+Unjournaled::~Unjournaled() { --unjournaled_depth; }
+
 bool enter(std::string_view call, std::string args) {
+  if (!thread_journaled || unjournaled_depth > 0) return false;
   DWORD error = ERROR_SUCCESS;
   bool fail = false;
   {

@@ -31,6 +31,20 @@ void clear_injected_failures();
 // applies, in which case the last error is already set and the caller returns its failure value.
 bool enter(std::string_view call, std::string args = {});
 
+// The journal records the program's calls only: a thread that the desktop assigns to another
+// program stops being journaled (and failed), and while an Unjournaled lives on a thread, the
+// simulation's own use of the seam on it (an allocation for a synthesised clipboard format) is
+// neither journaled nor failed either.
+void journal_calling_thread(bool on);
+
+class Unjournaled {
+ public:
+  Unjournaled();
+  ~Unjournaled();
+  Unjournaled(const Unjournaled&) = delete;
+  Unjournaled& operator=(const Unjournaled&) = delete;
+};
+
 // Argument formatting for journal lines.
 std::string arg(const void* handle);
 

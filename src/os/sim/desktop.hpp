@@ -1,0 +1,160 @@
+#pragma once
+// The control API of the simulated desktop: what a user and the other programs on the machine do,
+// for tests and for the bridge's /sim channel. Every operation acts on the one desktop that the
+// seam's calls see, from any thread, and holds no lock while it waits.
+//
+// Operations:
+//   Applications   add_application, close_application: another program (its own process, a
+//                  visible top-level window, its own thread pumping messages with a scripted
+//                  window procedure). It pastes on Ctrl+V the way an editor does (open the
+//                  clipboard with its window, take the first of its paste formats that is there,
+//                  close) and records what it read; it types the characters it is sent.
+//   Clipboard      copy (the application puts formats on the clipboard, some of them for delayed
+//                  rendering, which it then renders on request and before it closes),
+//                  hold_clipboard / release_clipboard (it keeps the clipboard open meanwhile).
+//   User input     focus (a click: the window comes to the foreground whatever the foreground
+//                  lock says), type (keys one by one; each returns once the thread that got it
+//                  has handled it, so Ctrl stays down while an application reads the clipboard
+//                  on V), type_text, press (a chord), press_hotkey, set_cursor, set_caret.
+//   Display        set_monitors, add_monitor (full rectangle, work rectangle, scale).
+//   Processes      add_process, run_as: a test thread that acts as another program.
+//   Reading        windows, window_info, dwm_attribute, window_region, foreground, pastes, typed_text,
+//                  render_requests; the journal of the program's calls and failure injection
+//                  are in os/sim/journal.hpp.
+//   reset          closes the applications and returns clipboard, keyboard, cursor, monitors,
+//                  journal and injected failures to their initial state; the program's own
+//                  windows stay.
+// All timing follows util/clock.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "os/win32/clipboard.hpp"
+#include "os/win32/input.hpp"
+#include "os/win32/types.hpp"
+
+namespace quorbin::os::sim {
+
+// One format an application puts on the clipboard.
+struct ClipData {
+  UINT format = 0;  // a standard format, or 0 with `name` for a registered one
+  std::u16string name;
+  std::vector<BYTE> bytes;  // the memory block's content (for CF_BITMAP, the bitmap as a packed DIB)
+  bool delayed = false;     // announced with NULL and rendered when asked for
+};
+
+namespace clip {
+// CF_UNICODETEXT: the UTF-8 text as UTF-16 with its NUL.
+ClipData text(std::string_view utf8);
+// "HTML Format": the fragment inside the clipboard's HTML header and context.
+ClipData html(std::string_view fragment);
+// "Rich Text Format": the bytes as they are.
+ClipData rtf(std::string_view bytes);
+ClipData dib(std::vector<BYTE> packed_dib);
+// CF_BITMAP: a bitmap made from the packed DIB when the application sets it.
+ClipData bitmap(std::vector<BYTE> packed_dib);
+// CF_HDROP: a wide DROPFILES list of the paths.
+ClipData files(const std::vector<std::string>& paths);
+ClipData registered(std::u16string name, std::vector<BYTE> bytes);
+ClipData delayed(ClipData data);
+}  // namespace clip
+
+struct AppOptions {
+  std::string image_name = "notepad.exe";  // or a full path
+  std::string title = "Untitled";
+  RECT rect{200, 150, 1000, 750};
+  // What a paste asks for, in order of preference.
+  std::vector<UINT> paste_formats{CF_UNICODETEXT};
+  // OpenProcess on it fails with ERROR_ACCESS_DENIED.
+  bool protected_process = false;
+};
+
+struct App {
+  DWORD pid = 0;
+  DWORD thread = 0;
+  HWND hwnd = nullptr;
+};
+
+// What one Ctrl+V made an application read.
+struct Paste {
+  bool opened = false;      // false: the clipboard could not be opened
+  UINT format = 0;          // 0: none of its formats was there, or it gave no data
+  std::vector<BYTE> bytes;  // the memory block's content; a CF_BITMAP as a packed DIB
+};
+
+struct WindowInfo {
+  HWND hwnd = nullptr;
+  DWORD pid = 0;
+  DWORD thread = 0;
+  std::string class_name;
+  std::string title;
+  DWORD style = 0;
+  DWORD ex_style = 0;
+  RECT rect{};
+  bool visible = false;
+  bool message_only = false;
+  HICON icon_big = nullptr;
+  HICON icon_small = nullptr;
+};
+
+struct MonitorSpec {
+  RECT rect{};
+  RECT work{};
+  double scale = 1.0;
+};
+
+struct Key {
+  int vk = 0;
+  bool up = false;
+};
+
+class Desktop {
+ public:
+  App add_application(const AppOptions& options = {});
+  void close_application(const App& app);
+
+  // False when the clipboard could not be opened (another program holds it).
+  bool copy(const App& app, const std::vector<ClipData>& formats);
+  bool hold_clipboard(const App& app);
+  void release_clipboard(const App& app);
+
+  // False for a window that does not exist or is hidden: nobody can click it.
+  bool focus(HWND hwnd);
+  bool focus(const App& app) { return focus(app.hwnd); }
+  void type(std::span<const Key> keys);
+  // False, before typing anything, for a text with a character no key of the US layout gives.
+  bool type_text(std::string_view ascii);
+  // Downs in the order given, then ups in reverse, e.g. press({VK_CONTROL, 'V'}).
+  void press(std::initializer_list<int> vks);
+  // Types the combination; answers whether a registered hot key took it.
+  bool press_hotkey(UINT modifiers, UINT vk);
+  void set_cursor(POINT at);
+  // The caret in the application window's client coordinates.
+  void set_caret(const App& app, RECT caret);
+  void clear_caret(const App& app);
+
+  void set_monitors(const std::vector<MonitorSpec>& monitors);
+  HMONITOR add_monitor(const MonitorSpec& monitor);
+
+  DWORD add_process(std::string_view image_name);
+  // The calling thread belongs to `pid` from now on; its calls are not journaled.
+  void run_as(DWORD pid);
+
+  std::vector<WindowInfo> windows();  // top-level windows front to back, then message-only ones
+  std::optional<WindowInfo> window_info(HWND hwnd);
+  std::optional<std::vector<BYTE>> dwm_attribute(HWND hwnd, DWORD attribute);
+  // The region the window owns (SetWindowRgn), NULL for none; read it with the GDI calls.
+  HRGN window_region(HWND hwnd);
+  HWND foreground();
+  std::vector<Paste> pastes(const App& app);
+  // What the application's document holds: typed characters and pasted text.
+  std::u16string typed_text(const App& app);
+  int render_requests(const App& app);
+
+  void reset();
+};
+
+}  // namespace quorbin::os::sim
