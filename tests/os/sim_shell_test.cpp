@@ -74,9 +74,10 @@ TEST_F(SimShell, StartingExplorerRecordsItsCommandLineAndHandsOutHandles) {
 
   // The caller closes both handles, each once.
   EXPECT_TRUE(started_process_handle_is_open(info.hProcess));
-  EXPECT_TRUE(close_started_process_handle(info.hProcess));
-  EXPECT_TRUE(close_started_process_handle(info.hThread));
-  EXPECT_FALSE(close_started_process_handle(info.hThread));
+  EXPECT_TRUE(CloseHandle(info.hProcess));
+  EXPECT_TRUE(CloseHandle(info.hThread));
+  EXPECT_FALSE(CloseHandle(info.hThread));
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
   EXPECT_FALSE(started_process_handle_is_open(info.hProcess));
 }
 

@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "os/sim/journal.hpp"
+#include "os/sim/shell_control.hpp"
 #include "os/sim/text.hpp"
 #include "os/sim/world.hpp"
 #include "os/win32/errors.hpp"
@@ -111,6 +112,8 @@ BOOL QueryFullProcessImageNameW(HANDLE hProcess, DWORD dwFlags, LPWSTR lpExeName
 BOOL CloseHandle(HANDLE hObject) {
   if (sim::enter("CloseHandle", sim::arg(hObject))) return FALSE;
   if (sim::pseudo_handle(hObject)) return TRUE;
+  // Handles of processes that CreateProcessW only recorded live in the shell's list.
+  if (sim::close_started_process_handle(hObject)) return TRUE;
   auto& w = sim::world();
   std::lock_guard lock(w.mutex);
   if (w.process_handles.erase(hObject) == 0) {
