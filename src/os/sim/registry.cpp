@@ -1,7 +1,8 @@
 // The registry below HKEY_CURRENT_USER: one in-memory hive per simulated user. Keys are
 // addressed by their path from the hive's root, compared without case (ASCII letters fold, as
 // the program's names are ASCII); values keep the name they were first set with. A handle
-// remembers the user, the key and the access it was opened with. The lock is a leaf.
+// remembers the user, the key and the access it was opened with. Its lock is taken with no other
+// held; only the current user's name is read inside it.
 #include <fmt/format.h>
 
 #include <map>

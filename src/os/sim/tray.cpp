@@ -124,7 +124,10 @@ void clear_tray() {
 namespace quorbin::os {
 
 BOOL Shell_NotifyIconW(DWORD dwMessage, PNOTIFYICONDATAW lpData) {
-  if (sim::enter("Shell_NotifyIconW", fmt::format("{}, {}", dwMessage, sim::arg(lpData)))) return FALSE;
+  const std::string args = lpData ? fmt::format("{}, {}, {}, {:#x}", dwMessage, sim::arg(lpData->hWnd), lpData->uID,
+                                                lpData->uFlags)
+                                  : fmt::format("{}, NULL", dwMessage);
+  if (sim::enter("Shell_NotifyIconW", args)) return FALSE;
   if (lpData == nullptr || lpData->cbSize != sizeof(NOTIFYICONDATAW)) return FALSE;
   if (!sim::window_exists(lpData->hWnd)) return FALSE;
   return sim::notify_icon(dwMessage, *lpData) ? TRUE : FALSE;
