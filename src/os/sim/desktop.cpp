@@ -14,6 +14,7 @@
 #include "os/sim/keyboard.hpp"
 #include "os/sim/monitors.hpp"
 #include "os/sim/queue.hpp"
+#include "os/sim/shell_ui.hpp"
 #include "os/win32.hpp"
 #include "util/crash.hpp"
 #include "util/utf8.hpp"
@@ -317,6 +318,7 @@ void Desktop::reset() {
                                                           [&](const auto& t) { return t.second->pid == entry.first; });
     });
   }
+  reset_shell_ui();
   clear_journal();
   clear_injected_failures();
 }

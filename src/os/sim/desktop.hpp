@@ -18,12 +18,25 @@
 //                  on V), type_text, press (a chord), press_hotkey, set_cursor, set_caret.
 //   Display        set_monitors, add_monitor (full rectangle, work rectangle, scale).
 //   Processes      add_process, run_as: a test thread that acts as another program.
+//   Tray           click_tray (the user clicks an icon of the notification area with the left or
+//                  right button: its window gets the callback messages the icon's version asks
+//                  for, and its process may take the foreground, as the shell allows),
+//                  tray_icons, tray_icon, icon_image (an icon's pixels).
+//   Menus          choose_menu_item (by id or by text) and dismiss_menu queue what the user does
+//                  with the next tracked popup menu, one answer per menu in order; with nothing
+//                  queued the menu is dismissed. menu_requests: every menu tracked so far.
+//   Dialogs        answer_open_dialog / answer_save_dialog (a path, or nullopt to cancel) and
+//                  answer_message_box (a button id) queue the user's answer of the next dialog of
+//                  that kind; with nothing queued a file dialog is cancelled and a message box
+//                  closed. file_dialog_requests, message_box_requests: what each dialog asked.
+//   Registry       registry_value: a value under HKEY_CURRENT_USER of the current user.
 //   Reading        windows, window_info, dwm_attribute, window_region, foreground, pastes, typed_text,
 //                  render_requests; the journal of the program's calls and failure injection
 //                  are in os/sim/journal.hpp.
 //   reset          closes the applications and returns clipboard, keyboard, cursor, monitors,
-//                  journal and injected failures to their initial state; the program's own
-//                  windows stay.
+//                  tray, queued menu and dialog answers with the records of menus and dialogs,
+//                  registry, journal and injected failures to their initial state; the program's
+//                  own windows and icons stay.
 // All timing follows util/clock.
 #include <cstdint>
 #include <optional>
@@ -33,6 +46,7 @@
 #include <vector>
 
 #include "os/win32/clipboard.hpp"
+#include "os/win32/dialog.hpp"
 #include "os/win32/input.hpp"
 #include "os/win32/types.hpp"
 
@@ -111,6 +125,80 @@ struct Key {
   bool up = false;
 };
 
+enum class MouseButton { Left, Right };
+
+// One icon of the notification area; texts are UTF-8.
+struct TrayIconInfo {
+  HWND hwnd = nullptr;
+  UINT id = 0;
+  UINT callback_message = 0;  // 0: none set (NIF_MESSAGE), the icon reports no clicks
+  HICON icon = nullptr;
+  std::string tip;
+  UINT version = 0;
+  std::string balloon_title;  // the last NIF_INFO notification
+  std::string balloon_text;
+};
+
+// An icon's image: top-down rows of 0xAARRGGBB.
+struct IconImage {
+  LONG width = 0;
+  LONG height = 0;
+  std::vector<std::uint32_t> pixels;
+};
+
+struct MenuItemInfo {
+  UINT_PTR id = 0;
+  std::string text;
+  bool separator = false;
+  bool grayed = false;  // MF_GRAYED or MF_DISABLED: it cannot be chosen
+  bool checked = false;
+};
+
+struct MenuRequest {
+  HWND owner = nullptr;
+  POINT at{};
+  UINT flags = 0;
+  std::vector<MenuItemInfo> items;
+  // Whether the owner was the foreground window, as a tray icon's menu needs.
+  bool owner_was_foreground = false;
+  UINT_PTR chosen = 0;  // 0: dismissed (nothing queued, or the queued item could not be chosen)
+};
+
+enum class FileDialogKind { Open, Save };
+
+struct FileFilter {
+  std::string name;
+  std::string pattern;
+};
+
+struct FileDialogRequest {
+  FileDialogKind kind = FileDialogKind::Open;
+  HWND owner = nullptr;
+  std::optional<std::string> title;
+  std::vector<FileFilter> filters;
+  DWORD filter_index = 0;
+  std::string initial_file;  // what lpstrFile held
+  std::optional<std::string> initial_dir;
+  std::optional<std::string> default_extension;
+  DWORD flags = 0;
+  std::optional<std::string> answer;  // the path handed back; nullopt when cancelled or failed
+};
+
+struct MessageBoxRequest {
+  HWND owner = nullptr;
+  std::string text;
+  std::optional<std::string> caption;
+  UINT type = 0;
+  int answer = 0;
+};
+
+struct RegistryValue {
+  DWORD type = 0;
+  std::vector<BYTE> bytes;
+  // A REG_SZ or REG_EXPAND_SZ value's text, UTF-8, without the terminator.
+  std::optional<std::string> text() const;
+};
+
 class Desktop {
  public:
   App add_application(const AppOptions& options = {});
@@ -142,6 +230,28 @@ class Desktop {
   DWORD add_process(std::string_view image_name);
   // The calling thread belongs to `pid` from now on; its calls are not journaled.
   void run_as(DWORD pid);
+
+  // False when no icon has that id (the first icon added wins when several windows use it).
+  bool click_tray(UINT id, MouseButton button);
+  std::vector<TrayIconInfo> tray_icons();
+  std::optional<TrayIconInfo> tray_icon(UINT id);
+  std::optional<IconImage> icon_image(HICON icon);
+
+  void choose_menu_item(UINT_PTR id);
+  void choose_menu_item(std::string_view text);
+  void dismiss_menu();
+  std::vector<MenuRequest> menu_requests();
+
+  // nullopt: the user cancels the dialog.
+  void answer_open_dialog(std::optional<std::string> path);
+  void answer_save_dialog(std::optional<std::string> path);
+  void answer_message_box(int button);
+  std::vector<FileDialogRequest> file_dialog_requests();
+  std::vector<MessageBoxRequest> message_box_requests();
+
+  // `key` is the path below HKEY_CURRENT_USER, e.g. "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+  // an empty `name` is the key's default value.
+  std::optional<RegistryValue> registry_value(std::string_view key, std::string_view name);
 
   std::vector<WindowInfo> windows();  // top-level windows front to back, then message-only ones
   std::optional<WindowInfo> window_info(HWND hwnd);
