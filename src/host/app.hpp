@@ -70,10 +70,10 @@ class App final : public EventSink {
         return work();
       }
     }
-    auto promise = std::make_shared<std::promise<std::optional<Result<T>>>>();
+    auto promise = std::make_shared<std::promise<Result<T>>>();
     auto answer = promise->get_future();
     auto queued = post([promise, work = std::move(work)](bool run) mutable {
-      if (!run) return promise->set_value(std::nullopt);
+      if (!run) return promise->set_value(fail("the application stopped before the main thread ran the work"));
       if constexpr (std::is_void_v<T>) {
         work();
         promise->set_value(Result<T>{});
@@ -82,9 +82,7 @@ class App final : public EventSink {
       }
     });
     if (!queued) return std::unexpected(queued.error());
-    auto result = answer.get();
-    if (!result) return fail("the application stopped before the main thread ran the work");
-    return std::move(*result);
+    return answer.get();
   }
 
   // Runs `task` later on the main thread without waiting for it.

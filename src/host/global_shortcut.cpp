@@ -66,8 +66,9 @@ Result<> GlobalShortcut::unregister_hotkey(const HotKey& hotkey) {
 bool GlobalShortcut::is_registered(const HotKey& hotkey) {
   auto app = this->app();
   if (!app) return false;
-  auto found = app->run_on_main([&] { return std::ranges::find(registered_, hotkey) != registered_.end(); });
-  return found && *found;
+  bool found = false;
+  auto ran = app->run_on_main([&] { found = std::ranges::find(registered_, hotkey) != registered_.end(); });
+  return ran && found;
 }
 
 bool GlobalShortcut::on_thread_message(const App& app, const os::MSG& message) {
