@@ -1,0 +1,150 @@
+#include "host/window.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/app.hpp"
+#include "host/app_core.hpp"
+#include "os/os_error.hpp"
+#include "os/win32.hpp"
+
+namespace quorbin::host {
+namespace {
+
+Result<> os_result(bool succeeded, std::string_view call) {
+  if (succeeded) return {};
+  return fail("{}: {}", call, os::last_os_error_text());
+}
+
+double scale_of(os::HWND hwnd) { return os::GetDpiForWindow(hwnd) / double{os::USER_DEFAULT_SCREEN_DPI}; }
+
+// Runs `op` with the window's record on the main thread.
+template <class Op>
+auto on_window(const std::shared_ptr<AppCore>& core, const std::string& label, Op op)
+    -> std::invoke_result_t<Op&, const WindowRecord&> {
+  auto ran = App(core).run_on_main([&]() -> std::invoke_result_t<Op&, const WindowRecord&> {
+    auto record = core->window(label);
+    if (!record) return fail("window {} not found", label);
+    return op(*record);
+  });
+  if (!ran) return std::unexpected(ran.error());
+  return std::move(*ran);
+}
+
+}  // namespace
+
+Result<std::string> Window::url() const {
+  auto record = core_->window(label_);
+  if (!record) return fail("window {} not found", label_);
+  return record->definition.url;
+}
+
+Result<> Window::show() const {
+  return on_window(core_, label_, [](const WindowRecord& r) -> Result<> {
+    os::ShowWindow(r.hwnd, r.definition.focus ? os::SW_SHOW : os::SW_SHOWNOACTIVATE);
+    return {};
+  });
+}
+
+Result<> Window::hide() const {
+  return on_window(core_, label_, [](const WindowRecord& r) -> Result<> {
+    os::ShowWindow(r.hwnd, os::SW_HIDE);
+    return {};
+  });
+}
+
+Result<> Window::close() const {
+  return on_window(core_, label_, [](const WindowRecord& r) -> Result<> {
+    os::SendMessageW(r.hwnd, os::WM_CLOSE, 0, 0);
+    return {};
+  });
+}
+
+Result<> Window::unminimize() const {
+  return on_window(core_, label_, [](const WindowRecord& r) -> Result<> {
+    if (os::GetWindowLongPtrW(r.hwnd, os::GWL_STYLE) & os::WS_MINIMIZE) os::ShowWindow(r.hwnd, os::SW_RESTORE);
+    return {};
+  });
+}
+
+Result<> Window::set_focus() const {
+  return on_window(core_, label_, [](const WindowRecord& r) -> Result<> {
+    return os_result(os::SetForegroundWindow(r.hwnd), "SetForegroundWindow");
+  });
+}
+
+Result<> Window::set_size(LogicalSize size) const {
+  return on_window(core_, label_, [size](const WindowRecord& r) -> Result<> {
+    LogicalSize wanted = size;
+    if (const auto& min = r.definition.min_inner_size) {
+      wanted.width = std::max(wanted.width, min->width);
+      wanted.height = std::max(wanted.height, min->height);
+    }
+    double scale = scale_of(r.hwnd);
+    int width = static_cast<int>(std::lround(wanted.width * scale));
+    int height = static_cast<int>(std::lround(wanted.height * scale));
+    return os_result(os::SetWindowPos(r.hwnd, nullptr, 0, 0, width, height,
+                                      os::SWP_NOMOVE | os::SWP_NOZORDER | os::SWP_NOACTIVATE),
+                     "SetWindowPos");
+  });
+}
+
+Result<> Window::set_position(PhysicalPosition position) const {
+  return on_window(core_, label_, [position](const WindowRecord& r) -> Result<> {
+    return os_result(os::SetWindowPos(r.hwnd, nullptr, position.x, position.y, 0, 0,
+                                      os::SWP_NOSIZE | os::SWP_NOZORDER | os::SWP_NOACTIVATE),
+                     "SetWindowPos");
+  });
+}
+
+Result<PhysicalPosition> Window::outer_position() const {
+  return on_window(core_, label_, [](const WindowRecord& r) -> Result<PhysicalPosition> {
+    os::RECT rect{};
+    if (!os::GetWindowRect(r.hwnd, &rect)) return fail("GetWindowRect: {}", os::last_os_error_text());
+    return PhysicalPosition{rect.left, rect.top};
+  });
+}
+
+Result<bool> Window::is_visible() const {
+  return on_window(core_, label_, [](const WindowRecord& r) -> Result<bool> { return os::IsWindowVisible(r.hwnd) != 0; });
+}
+
+Result<double> Window::scale_factor() const {
+  return on_window(core_, label_, [](const WindowRecord& r) -> Result<double> {
+    double scale = scale_of(r.hwnd);
+    if (scale <= 0) return fail("GetDpiForWindow: {}", os::last_os_error_text());
+    return scale;
+  });
+}
+
+Result<os::HWND> Window::hwnd() const {
+  auto record = core_->window(label_);
+  if (!record) return fail("window {} not found", label_);
+  return record->hwnd;
+}
+
+Result<std::optional<MonitorInfo>> Window::current_monitor() const {
+  return on_window(core_, label_, [](const WindowRecord& r) -> Result<std::optional<MonitorInfo>> {
+    os::HMONITOR monitor = os::MonitorFromWindow(r.hwnd, os::MONITOR_DEFAULTTONULL);
+    if (!monitor) return std::optional<MonitorInfo>{};
+    os::MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (!os::GetMonitorInfoW(monitor, &info)) return fail("GetMonitorInfoW: {}", os::last_os_error_text());
+    const auto& rect = info.rcMonitor;
+    return std::optional<MonitorInfo>{
+        MonitorInfo{scale_of(r.hwnd), {rect.left, rect.top}, rect.right - rect.left, rect.bottom - rect.top}};
+  });
+}
+
+Result<> Window::set_ignore_cursor_events(bool ignore) const {
+  return on_window(core_, label_, [ignore](const WindowRecord& r) -> Result<> {
+    auto ex_style = static_cast<os::DWORD>(os::GetWindowLongPtrW(r.hwnd, os::GWL_EXSTYLE));
+    ex_style = ignore ? (ex_style | os::WS_EX_TRANSPARENT) : (ex_style & ~os::WS_EX_TRANSPARENT);
+    os::SetLastError(0);
+    if (!os::SetWindowLongPtrW(r.hwnd, os::GWL_EXSTYLE, static_cast<os::LONG_PTR>(ex_style)) && os::GetLastError() != 0)
+      return fail("SetWindowLongPtrW: {}", os::last_os_error_text());
+    return {};
+  });
+}
+
+}  // namespace quorbin::host

@@ -1,0 +1,59 @@
+#pragma once
+// A window of the application, named by its label. Copyable and usable from any thread: an
+// operation asked on another thread runs on the main thread while the caller waits. Every
+// operation fails once the window is gone.
+#include <memory>
+#include <span>
+#include <string>
+
+#include "host/context.hpp"
+#include "os/win32/types.hpp"
+#include "util/error.hpp"
+
+namespace quorbin::host {
+
+class AppCore;
+
+struct PhysicalPosition {
+  int x = 0;
+  int y = 0;
+  bool operator==(const PhysicalPosition&) const = default;
+};
+
+struct MonitorInfo {
+  double scale_factor = 1.0;
+  PhysicalPosition position;
+  int width = 0;
+  int height = 0;
+};
+
+class Window {
+ public:
+  Window(std::shared_ptr<AppCore> core, std::string label) : core_(std::move(core)), label_(std::move(label)) {}
+
+  const std::string& label() const { return label_; }
+  // The page address the window loads.
+  Result<std::string> url() const;
+
+  Result<> show() const;
+  Result<> hide() const;
+  // A close request: the window-event listener may prevent it.
+  Result<> close() const;
+  Result<> unminimize() const;
+  Result<> set_focus() const;
+  Result<> set_size(LogicalSize size) const;
+  Result<> set_position(PhysicalPosition position) const;
+  Result<PhysicalPosition> outer_position() const;
+  Result<bool> is_visible() const;
+  Result<double> scale_factor() const;
+  Result<os::HWND> hwnd() const;
+  // The monitor the window is on; none when it is on none.
+  Result<std::optional<MonitorInfo>> current_monitor() const;
+  Result<> set_ignore_cursor_events(bool ignore) const;
+
+ private:
+  std::shared_ptr<AppCore> core_;
+  std::string label_;
+};
+
+}  // namespace quorbin::host
