@@ -4,18 +4,21 @@ import { notify } from "../notify/notify";
 import { playCaptureSound } from "../sound/sounds";
 import { copyToastSubtitle } from "./copyToastSubtitle";
 import { useItemsStore } from "./itemsStore";
-import type { ItemSummary } from "./types";
+import type { ClipboardUpdatedPayload, ItemSummary, LinkPreviewUpdatedPayload } from "./types";
 
 /** Whether this window plays the capture sound and sends the "Copied" toast. */
 export interface Role {
   isPrimary(): boolean;
 }
 
-function fields(payload: unknown): Record<string, unknown> {
-  return typeof payload === "object" && payload !== null ? (payload as Record<string, unknown>) : {};
+// The shell's payloads, read without trusting their shape.
+type Loose<T> = { [K in keyof T]?: unknown };
+
+function fields<T>(payload: unknown): Loose<T> {
+  return typeof payload === "object" && payload !== null ? (payload as Loose<T>) : {};
 }
 
-function idOf(payload: Record<string, unknown>): string | undefined {
+function idOf(payload: { id?: unknown }): string | undefined {
   return typeof payload.id === "string" && payload.id !== "" ? payload.id : undefined;
 }
 
@@ -29,7 +32,7 @@ async function fetchSummary(id: string): Promise<ItemSummary | null> {
 }
 
 export async function onClipboardUpdated(event: IpcEvent, role: Role): Promise<void> {
-  const payload = fields(event.payload);
+  const payload = fields<ClipboardUpdatedPayload>(event.payload);
   // Without the flag, or without any payload, the event counts as a new capture.
   const inserted = payload.inserted === undefined || payload.inserted === null ? true : Boolean(payload.inserted);
   const id = idOf(payload);
@@ -54,7 +57,7 @@ export async function onClipboardUpdated(event: IpcEvent, role: Role): Promise<v
 }
 
 export async function onLinkPreviewUpdated(event: IpcEvent): Promise<void> {
-  const id = idOf(fields(event.payload));
+  const id = idOf(fields<LinkPreviewUpdatedPayload>(event.payload));
   const store = useItemsStore.getState();
   if (!id) return store.refresh();
   const summary = await fetchSummary(id);

@@ -61,6 +61,8 @@ describe("reading the page settings", () => {
     // A theme outside its values is used unchanged.
     ["quorbin.theme", "sepia", "theme", "sepia"],
     ["quorbin.theme", "system", "theme", "system"],
+    // An empty theme reads as absent, as the start-up script reads it.
+    ["quorbin.theme", "", "theme", "dark"],
   ])("reads %s = %j as %s %j", (key, stored, field, expected) => {
     expect(settingsFrom({ [key]: stored })).toHaveProperty(field, expected);
   });

@@ -2,7 +2,7 @@ import { storageKeys, type StorageKey } from "../storage/keys";
 import { storedFlag, writeStored } from "../storage/local";
 import { announce, invokeIgnoringFailure } from "../sync/bestEffort";
 import { pageEvents } from "../sync/pageEvents";
-import { clampMaxCount, thresholdOrDefault } from "./pageSettings";
+import { clampMaxCount, thresholdOrDefault, type NotificationPosition } from "./pageSettings";
 import { applyTheme, resolveTheme } from "./resolve";
 import type { SettingsApi, SettingsFields } from "./settingsStore";
 import { refineSystemTheme } from "./systemTheme";
@@ -13,7 +13,7 @@ export interface SettingsSetters {
   setSoundPreset(name: string): Promise<void>;
   setLinkPreviewsEnabled(enabled: boolean): Promise<void>;
   setNotificationsEnabled(enabled: boolean): Promise<void>;
-  setNotificationPosition(position: string): Promise<void>;
+  setNotificationPosition(position: NotificationPosition): Promise<void>;
   setNotificationMaxCount(count: number): Promise<void>;
   setMonitoringEnabled(enabled: boolean): Promise<void>;
   setExpiringInboxEnabled(enabled: boolean): Promise<void>;

@@ -476,7 +476,7 @@ export const ru: Readonly<Record<string, string>> = {
   "passphrase.set.title": "Задайте парольную фразу для копии",
   "passphrase.set.action": "Задать фразу",
   "passphrase.set.hint": "Эта фраза понадобится для восстановления копии. Мы её не видим. Если вы её потеряете, данные не восстановить.",
-  "passphrase.set.context": "{scope}: данные будут зашифрованы вашей парольной фразой.",
+  "passphrase.set.context": "{scope} будут зашифрованы вашей парольной фразой.",
   "passphrase.enter.title": "Введите парольную фразу копии",
   "passphrase.enter.action": "Разблокировать",
   "passphrase.enter.hint": "Введите фразу, которую вы задали при экспорте этой копии.",

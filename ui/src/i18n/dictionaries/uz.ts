@@ -428,7 +428,7 @@ export const uz: Readonly<Record<string, string>> = {
   "passphrase.set.title": "Zaxira nusxa uchun maxfiy ibora belgilang",
   "passphrase.set.action": "Iborani belgilash",
   "passphrase.set.hint": "Zaxira nusxani tiklash uchun bu ibora kerak boʻladi. Biz uni koʻrmaymiz. Uni yoʻqotsangiz, maʼlumotlarni tiklab boʻlmaydi.",
-  "passphrase.set.context": "{scope}: maʼlumotlar maxfiy iborangiz bilan shifrlanadi.",
+  "passphrase.set.context": "{scope} maxfiy iborangiz bilan shifrlanadi.",
   "passphrase.enter.title": "Zaxira nusxa iborasini kiriting",
   "passphrase.enter.action": "Ochish",
   "passphrase.enter.hint": "Bu zaxira nusxani eksport qilishda belgilagan iborangizni kiriting.",
