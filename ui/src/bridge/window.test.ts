@@ -54,6 +54,7 @@ const cases: Case[] = [
   },
   { name: "setTitle", call: (w) => w.setTitle("Quorbin"), cmd: "plugin:window|set_title", args: { title: "Quorbin" } },
   { name: "setTheme", call: (w) => w.setTheme(null), cmd: "plugin:window|set_theme", args: { theme: null } },
+  { name: "theme", call: (w) => w.theme(), cmd: "plugin:window|theme", args: {}, answer: "light" },
 ];
 
 describe("the window operations", () => {
@@ -77,5 +78,19 @@ describe("the window operations", () => {
     await Promise.resolve();
     host.socket().receive({ kind: "reject", id: 1, error: "plugin:window|set_focus not allowed" });
     await expect(answer).rejects.toBe("plugin:window|set_focus not allowed");
+  });
+});
+
+describe("the window's theme notification", () => {
+  it("hands each reported theme to the handler until unlistened", async () => {
+    const host = pageInWindow("main");
+    const { currentWindow, WINDOW_THEME_CHANGED } = await import("./window");
+    const seen: unknown[] = [];
+    const unlisten = currentWindow().onThemeChanged((theme) => seen.push(theme));
+    const socket = host.socket();
+    socket.receive({ kind: "event", event: WINDOW_THEME_CHANGED, payload: "light" });
+    unlisten();
+    socket.receive({ kind: "event", event: WINDOW_THEME_CHANGED, payload: "dark" });
+    expect(seen).toEqual(["light"]);
   });
 });

@@ -1,7 +1,7 @@
 // The framework's window operations, each an invoke of its "plugin:window|…" key naming the
 // window by its label. Sizes and positions handed to the host are logical pixels; positions read
 // back are physical pixels.
-import { invoke, ownLabel } from "./ipc";
+import { invoke, listen, ownLabel, type Unlisten } from "./ipc";
 
 export interface LogicalSize {
   width: number;
@@ -21,6 +21,9 @@ export interface Monitor {
 }
 
 export type WindowTheme = "light" | "dark";
+
+/** Sent by the host to a window's own page when the system theme of that window changes. */
+export const WINDOW_THEME_CHANGED = "window:theme-changed";
 
 export class AppWindow {
   constructor(readonly label: string) {}
@@ -77,6 +80,16 @@ export class AppWindow {
   /** null follows the system's theme. */
   setTheme(theme: WindowTheme | null): Promise<void> {
     return this.call("set_theme", { theme });
+  }
+
+  /** The theme the window is drawn in, as the host reports it. */
+  theme(): Promise<WindowTheme | null> {
+    return this.call("theme");
+  }
+
+  /** Calls `handler` with the reported theme each time the host says this window's theme changed. */
+  onThemeChanged(handler: (theme: unknown) => void): Unlisten {
+    return listen(WINDOW_THEME_CHANGED, (event) => handler(event.payload));
   }
 
   private call<T>(operation: string, args: object = {}): Promise<T> {

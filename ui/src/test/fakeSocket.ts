@@ -8,6 +8,8 @@ export class FakeSocket implements IpcSocket {
 
   readyState = 0;
   readonly sent: string[] = [];
+  // Called with each frame the page sends, after it was recorded.
+  onSend?: (data: string) => void;
   private readonly listeners = new Map<string, Listener[]>();
 
   constructor(readonly url: string) {
@@ -17,6 +19,7 @@ export class FakeSocket implements IpcSocket {
   send(data: string): void {
     if (this.readyState !== 1) throw new Error("send on a socket that is not open");
     this.sent.push(data);
+    this.onSend?.(data);
   }
 
   addEventListener(type: string, listener: Listener): void {
