@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <stop_token>
 
 #include "util/clock.hpp"
 
@@ -17,21 +18,22 @@ class GatedClock final : public util::Clock {
 
   util::UtcTime now_utc() override { return inner_.now_utc(); }
   util::SteadyTime now_steady() override { return inner_.now_steady(); }
-  void sleep_for(util::Nanos duration) override {
+  void sleep_for(util::Nanos duration) override { sleep_until(now_steady() + duration, {}); }
+  // A stop request ends a wait at the gate, without moving the clock.
+  bool sleep_until(util::SteadyTime deadline, std::stop_token stop) override {
+    util::Nanos duration = deadline - now_steady();
     {
       std::unique_lock lock(mutex_);
       if (closed_ && duration >= gated_from_) {
         ++waiting_;
         changed_.notify_all();
-        changed_.wait(lock, [this] { return passes_ > 0; });
-        --passes_;
+        bool passed = changed_.wait(lock, stop, [this] { return passes_ > 0; });
         --waiting_;
+        if (!passed) return false;
+        --passes_;
       }
     }
-    inner_.advance(duration);
-  }
-  bool sleep_until(util::SteadyTime deadline, std::stop_token) override {
-    sleep_for(deadline - now_steady());
+    if (duration > util::Nanos::zero()) inner_.advance(duration);
     return true;
   }
 
@@ -45,6 +47,10 @@ class GatedClock final : public util::Clock {
     std::unique_lock lock(mutex_);
     return changed_.wait_for(lock, std::chrono::seconds(10), [this] { return waiting_ > 0; });
   }
+  bool waiting() {
+    std::lock_guard lock(mutex_);
+    return waiting_ > 0;
+  }
   void let_one_through() {
     std::lock_guard lock(mutex_);
     ++passes_;
@@ -55,7 +61,7 @@ class GatedClock final : public util::Clock {
   const util::Nanos gated_from_;
   util::ManualClock inner_;
   std::mutex mutex_;
-  std::condition_variable changed_;
+  std::condition_variable_any changed_;
   bool closed_ = false;
   int waiting_ = 0;
   int passes_ = 0;
