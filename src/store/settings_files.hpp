@@ -7,14 +7,11 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <unordered_map>
 
+#include "shortcuts.hpp"
 #include "util/error.hpp"
 
 namespace quorbin::store {
-
-// Shortcut id ("dock.toggle") to key-combination text ("Ctrl+Shift+V").
-using ShortcutMap = std::unordered_map<std::string, std::string>;
 
 // Writers. `data_dir` is none when the data folder cannot be resolved: nothing is written and the
 // write succeeds. A file is replaced whole (a temporary file beside it, renamed over it), so a
