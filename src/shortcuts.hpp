@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "host/events.hpp"
+#include "host/hotkey.hpp"
 #include "util/error.hpp"
 
 namespace quorbin {
@@ -15,28 +16,20 @@ namespace quorbin {
 // Shortcut id ("dock.toggle") to key-combination text ("Ctrl+Shift+V"), page-local ids included.
 using ShortcutMap = std::unordered_map<std::string, std::string>;
 
-// Modifier bits of a combination.
-inline constexpr std::uint32_t MOD_ALT = 0x1;
-inline constexpr std::uint32_t MOD_CONTROL = 0x8;
-inline constexpr std::uint32_t MOD_META = 0x40;
-inline constexpr std::uint32_t MOD_SHIFT = 0x200;
-inline constexpr std::uint32_t MOD_SUPER = 0x2000;
-
-// The key code of "no key": the combination is not valid.
-inline constexpr std::uint8_t KEY_NONE = 215;
+// The modifier bits, the key code of "no key" and the registered combination are the
+// global-shortcut plugin's own.
+using host::HotKey;
+using host::KEY_NONE;
+using host::MOD_ALT;
+using host::MOD_CONTROL;
+using host::MOD_META;
+using host::MOD_SHIFT;
+using host::MOD_SUPER;
 
 struct ParsedAccelerator {
   std::uint32_t modifiers = 0;
   std::uint8_t key = KEY_NONE;
   friend bool operator==(const ParsedAccelerator&, const ParsedAccelerator&) = default;
-};
-
-// One registered combination. `id` names it to the shortcut plugin and in its events.
-struct HotKey {
-  std::uint32_t modifiers = 0;
-  std::uint8_t key = KEY_NONE;
-  std::uint32_t id = 0;
-  friend bool operator==(const HotKey&, const HotKey&) = default;
 };
 
 // Never fails: a text without a valid key gives KEY_NONE. Modifier words count only when written
