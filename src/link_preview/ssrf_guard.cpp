@@ -25,9 +25,11 @@ GuardVerdict ssrf_guard(const AddressGuard& guard, std::string_view host_text) {
     return {.refused = false, .addresses = {*literal}};
   }
 
-  auto resolved = guard.runtime.spawn_blocking([&guard, host] { return guard.resolver.resolve(host); }).join();
-  if (!resolved || !*resolved || (*resolved)->empty()) return refused();
-  std::vector<IpAddress> addresses = std::move(**resolved);
+  // The job fills `resolved` while this thread waits for it; a job that never ran leaves an error.
+  Result<std::vector<IpAddress>> resolved = fail("not resolved");
+  auto ran = guard.runtime.spawn_blocking([&] { resolved = guard.resolver.resolve(host); }).join();
+  if (!ran || !resolved || resolved->empty()) return refused();
+  std::vector<IpAddress> addresses = std::move(*resolved);
   bool any_refused = std::any_of(addresses.begin(), addresses.end(), [&](const IpAddress& address) {
     return is_refused_address(address) &&
            std::find(guard.allowed_local.begin(), guard.allowed_local.end(), address) == guard.allowed_local.end();
