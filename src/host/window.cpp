@@ -5,6 +5,7 @@
 
 #include "host/app.hpp"
 #include "host/app_core.hpp"
+#include "host/icon.hpp"
 #include "os/os_error.hpp"
 #include "os/win32.hpp"
 
@@ -143,6 +144,17 @@ Result<> Window::set_ignore_cursor_events(bool ignore) const {
     os::SetLastError(0);
     if (!os::SetWindowLongPtrW(r.hwnd, os::GWL_EXSTYLE, static_cast<os::LONG_PTR>(ex_style)) && os::GetLastError() != 0)
       return fail("SetWindowLongPtrW: {}", os::last_os_error_text());
+    return {};
+  });
+}
+
+Result<> Window::set_icon(const Image& image) const {
+  return on_window(core_, label_, [&image](const WindowRecord& r) -> Result<> {
+    auto icon = create_icon(image);
+    if (!icon) return std::unexpected(icon.error());
+    // The window shows the icon from now on; Windows does not take it over, so it stays alive.
+    os::SendMessageW(r.hwnd, os::WM_SETICON, os::ICON_BIG, reinterpret_cast<os::LPARAM>(*icon));
+    os::SendMessageW(r.hwnd, os::WM_SETICON, os::ICON_SMALL, reinterpret_cast<os::LPARAM>(*icon));
     return {};
   });
 }

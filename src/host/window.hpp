@@ -50,6 +50,8 @@ class Window {
   // The monitor the window is on; none when it is on none.
   Result<std::optional<MonitorInfo>> current_monitor() const;
   Result<> set_ignore_cursor_events(bool ignore) const;
+  // The title bar's and the taskbar's icon.
+  Result<> set_icon(const Image& image) const;
 
  private:
   std::shared_ptr<AppCore> core_;
