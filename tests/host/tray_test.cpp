@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <future>
+#include <thread>
 
 #include "host/app_fixture.hpp"
 #include "host/tray_plugin.hpp"
@@ -56,6 +58,23 @@ class Tray : public ::testing::Test {
   // Waits until the main thread has handled everything posted before.
   void settle() { ASSERT_TRUE(running_.app().run_on_main([] {})); }
 
+  // The loop may run a queued task between two of a click's messages, so one round trip
+  // through the loop does not prove that every message of the clicks has been handled.
+  template <class Done>
+  bool eventually(Done done) {
+    for (int round = 0; round < 2000; ++round) {
+      settle();
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+  }
+
+  std::size_t clicks_seen() {
+    std::lock_guard lock(seen_.mutex);
+    return seen_.clicks.size();
+  }
+
   testing::RunningApp running_;
   os::sim::Desktop desktop_;
   Seen seen_;
@@ -78,7 +97,7 @@ TEST_F(Tray, LeftAndRightClicksReachTheIconHandlerOnTheMainThread) {
   ASSERT_TRUE(build());
   ASSERT_TRUE(desktop_.click_tray(kTrayId, os::sim::MouseButton::Left));
   ASSERT_TRUE(desktop_.click_tray(kTrayId, os::sim::MouseButton::Right));
-  settle();
+  ASSERT_TRUE(eventually([&] { return clicks_seen() == 4; }));
   std::lock_guard lock(seen_.mutex);
   EXPECT_EQ(seen_.clicks, (std::vector<std::pair<TrayButton, TrayButtonState>>{
                               {TrayButton::Left, TrayButtonState::Down},
@@ -93,7 +112,7 @@ TEST_F(Tray, ARightClickOpensTheMenuInFrontAndTheChosenItemReachesTheMenuHandler
   ASSERT_TRUE(build());
   desktop_.choose_menu_item("Quit");
   ASSERT_TRUE(desktop_.click_tray(kTrayId, os::sim::MouseButton::Right));
-  settle();
+  ASSERT_TRUE(eventually([&] { return desktop_.menu_requests().size() == 1 && clicks_seen() == 2; }));
   auto menus = desktop_.menu_requests();
   ASSERT_EQ(menus.size(), 1u);
   EXPECT_TRUE(menus[0].owner_was_foreground);
@@ -107,7 +126,7 @@ TEST_F(Tray, ALeftClickOpensNoMenuAndADismissedMenuChoosesNothing) {
   ASSERT_TRUE(build());
   ASSERT_TRUE(desktop_.click_tray(kTrayId, os::sim::MouseButton::Left));
   ASSERT_TRUE(desktop_.click_tray(kTrayId, os::sim::MouseButton::Right));
-  settle();
+  ASSERT_TRUE(eventually([&] { return clicks_seen() == 4; }));
   EXPECT_EQ(desktop_.menu_requests().size(), 1u);
   std::lock_guard lock(seen_.mutex);
   EXPECT_TRUE(seen_.items.empty());
