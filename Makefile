@@ -1,7 +1,7 @@
 # The project's commands; README.md explains them.
 JOBS ?= $(shell nproc)
 
-.PHONY: setup test bench clean
+.PHONY: setup test wine-test bench clean
 
 setup:
 	bash scripts/setup
@@ -14,6 +14,13 @@ test: setup
 	cmake --preset tsan
 	cmake --build --preset tsan -j $(JOBS)
 	ctest --preset tsan -j $(JOBS)
+
+# The seam's real backend, cross-built with MinGW-w64, and its conformance tests under Wine in a
+# fresh prefix that is thrown away afterwards. Not yet part of `test`: see README.md.
+wine-test: setup
+	cmake -S cross -B build/cross -G Ninja -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake
+	cmake --build build/cross -j $(JOBS)
+	bash scripts/wine-run build/cross/conformance_tests.exe
 
 bench: setup
 	cmake --preset release

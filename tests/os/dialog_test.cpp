@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "os/win32.hpp"
-#include "os/window_fixture.hpp"
+#include "conformance/window_fixture.hpp"
 
 namespace quorbin::os {
 namespace {

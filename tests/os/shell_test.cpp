@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "os/folder_sandbox.hpp"
+#include "conformance/folder_sandbox.hpp"
 #include "os/win32.hpp"
 
 namespace quorbin::os {

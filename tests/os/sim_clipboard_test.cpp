@@ -6,10 +6,10 @@
 #include <cstring>
 #include <thread>
 
-#include "os/clipboard_fixture.hpp"
+#include "conformance/clipboard_fixture.hpp"
 #include "os/sim/desktop.hpp"
 #include "os/win32.hpp"
-#include "os/window_fixture.hpp"
+#include "conformance/window_fixture.hpp"
 
 namespace quorbin::os::sim {
 namespace {

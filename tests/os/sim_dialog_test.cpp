@@ -3,7 +3,7 @@
 #include "os/sim/desktop.hpp"
 #include "os/sim/journal.hpp"
 #include "os/win32.hpp"
-#include "os/window_fixture.hpp"
+#include "conformance/window_fixture.hpp"
 
 namespace quorbin::os::sim {
 namespace {

@@ -5,7 +5,7 @@
 #include <latch>
 #include <thread>
 
-#include "os/folder_sandbox.hpp"
+#include "conformance/folder_sandbox.hpp"
 #include "os/sim/dpapi_key.hpp"
 #include "os/sim/security_control.hpp"
 #include "os/win32.hpp"

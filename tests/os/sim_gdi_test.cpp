@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "os/dib_builder.hpp"
+#include "conformance/dib_builder.hpp"
 #include "os/sim/gdi_internal.hpp"
 #include "os/sim/region_shape.hpp"
 #include "os/win32.hpp"

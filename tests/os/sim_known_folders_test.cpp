@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "os/folder_sandbox.hpp"
+#include "conformance/folder_sandbox.hpp"
 #include "os/win32.hpp"
 
 namespace quorbin::os {

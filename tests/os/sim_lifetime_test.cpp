@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "os/win32.hpp"
-#include "os/window_fixture.hpp"
+#include "conformance/window_fixture.hpp"
 
 namespace quorbin::os::sim {
 namespace {

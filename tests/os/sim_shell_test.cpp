@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "os/folder_sandbox.hpp"
+#include "conformance/folder_sandbox.hpp"
 #include "os/sim/journal.hpp"
 #include "os/sim/shell_control.hpp"
 #include "os/win32.hpp"

@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "os/win32.hpp"
-#include "os/window_fixture.hpp"
+#include "conformance/window_fixture.hpp"
 #include "util/clock.hpp"
 
 namespace quorbin::os {

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "os/win32.hpp"
-#include "os/window_fixture.hpp"
+#include "conformance/wine.hpp"
+#include "conformance/window_fixture.hpp"
 
 namespace quorbin::os {
 namespace {
@@ -36,6 +37,7 @@ TEST(WindowClass, RegistersOnceAndRefusesToGoWhileWindowsUseIt) {
 }
 
 TEST(WindowClass, BadRegistrationsAndUnknownClassesFail) {
+  QUORBIN_SKIP_UNDER_WINE("an unknown class fails with ERROR_CLASS_DOES_NOT_EXIST, not ERROR_CANNOT_FIND_WND_CLASS");
   WNDCLASSEXW wc{};
   wc.cbSize = sizeof wc - 1;
   wc.lpfnWndProc = DefWindowProcW;
@@ -70,6 +72,7 @@ TEST(Window, CreationSendsNcCreateThenCreateWithTheCreationParameter) {
 }
 
 TEST(Window, CreateAnsweringMinusOneFailsTheCreation) {
+  QUORBIN_SKIP_UNDER_WINE("a WM_CREATE that answers -1 destroys the window without sending WM_DESTROY");
   bool destroyed = false;
   testing::handler = [&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
     if (message == WM_CREATE) return -1;
@@ -83,6 +86,7 @@ TEST(Window, CreateAnsweringMinusOneFailsTheCreation) {
 }
 
 TEST(Window, OnlyItsOwnThreadDestroysIt) {
+  QUORBIN_SKIP_UNDER_WINE("DestroyWindow of a destroyed window fails with ERROR_ACCESS_DENIED, not ERROR_INVALID_WINDOW_HANDLE");
   HWND hwnd = make_message_window();
   ASSERT_TRUE(IsWindow(hwnd));
   BOOL from_other = TRUE;
@@ -221,6 +225,7 @@ TEST(Window, CallsOnAnInvalidHandleFailWithInvalidWindowHandle) {
 }
 
 TEST(Window, AWindowOwnsItsRegionAndDeletesTheOneItReplaces) {
+  QUORBIN_SKIP_UNDER_WINE("SetWindowRgn copies the region and deletes the caller's handle at once");
   HWND hwnd = make_window(WS_POPUP);
   HRGN first = CreateRectRgn(0, 0, 10, 10);
   HRGN second = CreateRoundRectRgn(0, 0, 40, 40, 8, 8);

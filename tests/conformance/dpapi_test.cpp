@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "os/folder_sandbox.hpp"
+#include "conformance/folder_sandbox.hpp"
 #include "os/win32.hpp"
+#include "conformance/wine.hpp"
 
 namespace quorbin::os {
 namespace {
@@ -106,6 +107,7 @@ TEST_F(Dpapi, MissingInputOrOutputIsAnInvalidParameter) {
 }
 
 TEST(DpapiErrors, SystemTextsNameTheFailures) {
+  QUORBIN_SKIP_UNDER_WINE("its system message texts are worded differently");
   struct Case {
     DWORD code;
     std::u16string_view text;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "os/win32.hpp"
-#include "os/window_fixture.hpp"
+#include "conformance/window_fixture.hpp"
 
 namespace quorbin::os {
 namespace {

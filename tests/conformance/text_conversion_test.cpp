@@ -3,6 +3,7 @@
 #include <string>
 
 #include "os/win32.hpp"
+#include "conformance/wine.hpp"
 
 namespace quorbin::os {
 namespace {
@@ -45,6 +46,7 @@ void check(const Cases& cases, Convert convert) {
 }
 
 TEST(TextConversion, MultiByteToWideCharCases) {
+  QUORBIN_SKIP_UNDER_WINE("code pages accept flags that Windows refuses with ERROR_INVALID_FLAGS");
   struct Case {
     const char* name;
     UINT code_page;
@@ -72,6 +74,7 @@ TEST(TextConversion, MultiByteToWideCharCases) {
 }
 
 TEST(TextConversion, WideCharToMultiByteCases) {
+  QUORBIN_SKIP_UNDER_WINE("code pages accept flags that Windows refuses with ERROR_INVALID_FLAGS");
   struct Case {
     const char* name;
     UINT code_page;
@@ -114,6 +117,7 @@ TEST(TextConversion, SizeQueryShortBufferAndTerminator) {
 }
 
 TEST(TextConversion, BadArgumentsFailWithInvalidParameter) {
+  QUORBIN_SKIP_UNDER_WINE("UTF-8 accepts a default character and its used flag, which Windows refuses");
   WCHAR wide[4];
   char narrow[4];
   BOOL used = FALSE;

@@ -4,9 +4,10 @@
 #include <functional>
 #include <vector>
 
-#include "os/clipboard_fixture.hpp"
+#include "conformance/clipboard_fixture.hpp"
 #include "os/win32.hpp"
-#include "os/window_fixture.hpp"
+#include "conformance/wine.hpp"
+#include "conformance/window_fixture.hpp"
 
 namespace quorbin::os {
 namespace {
@@ -126,6 +127,7 @@ TEST(Clipboard, EmptyingMakesTheOpenWindowTheOwnerAndTellsThePreviousOne) {
 }
 
 TEST(Clipboard, TextGetsItsOtherEncodingsAndTheLocaleOnceClosed) {
+  QUORBIN_SKIP_UNDER_WINE("GetClipboardData answers a copy, not the handle that was set");
   ASSERT_TRUE(OpenClipboard(nullptr));
   ASSERT_TRUE(EmptyClipboard());
   HGLOBAL text = text_block(u"h\u00e9\u20ac");
@@ -196,6 +198,7 @@ TEST(Clipboard, RegisteredFormatsKeepTheirNameWhateverTheCase) {
 }
 
 TEST(Clipboard, ADelayedFormatIsRenderedByItsOwnerOnItsOwnThread) {
+  QUORBIN_SKIP_UNDER_WINE("rendering a delayed format for a reader in the same process never returns");
   OtherProgram other;
   other.render_text = u"late";
   announce_delayed_text(other);
@@ -215,6 +218,7 @@ TEST(Clipboard, ADelayedFormatIsRenderedByItsOwnerOnItsOwnThread) {
 }
 
 TEST(Clipboard, ASynthesisedFormatAsksForItsSource) {
+  QUORBIN_SKIP_UNDER_WINE("rendering a delayed format for a reader in the same process crashes or never returns");
   OtherProgram other;
   other.render_text = u"abc";
   announce_delayed_text(other);
@@ -227,6 +231,7 @@ TEST(Clipboard, ASynthesisedFormatAsksForItsSource) {
 }
 
 TEST(Clipboard, AnOwnerThatDoesNotRenderGivesNothing) {
+  QUORBIN_SKIP_UNDER_WINE("rendering a delayed format for a reader in the same process crashes or never returns");
   OtherProgram other;
   announce_delayed_text(other);
   ASSERT_TRUE(OpenClipboard(nullptr));
@@ -288,6 +293,7 @@ TEST(Clipboard, ListenersHearOfEachClosedChange) {
 }
 
 TEST(Clipboard, OnlyTheThreadThatOpenedItSetsData) {
+  QUORBIN_SKIP_UNDER_WINE("another thread of the process may set data on the open clipboard without an error");
   HWND mine = testing::make_message_window();
   ASSERT_TRUE(OpenClipboard(mine));
   HANDLE from_other = reinterpret_cast<HANDLE>(1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "os/win32.hpp"
+#include "conformance/wine.hpp"
 
 namespace quorbin::os {
 namespace {
@@ -10,6 +11,7 @@ TEST(ThreadToken, CurrentThreadIsThePseudoHandle) {
 }
 
 TEST(ThreadToken, AnonymousImpersonationAndRevertingSucceed) {
+  QUORBIN_SKIP_UNDER_WINE("ImpersonateAnonymousToken fails");
   ASSERT_TRUE(ImpersonateAnonymousToken(GetCurrentThread()));
   EXPECT_TRUE(RevertToSelf());
   // Reverting without impersonating is no error.

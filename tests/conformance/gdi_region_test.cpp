@@ -3,6 +3,7 @@
 #include <array>
 
 #include "os/win32.hpp"
+#include "conformance/wine.hpp"
 
 namespace quorbin::os {
 namespace {
@@ -18,6 +19,7 @@ Box box_of(HRGN region, int* type = nullptr) {
 }
 
 TEST(Region, RoundedToastRegionHoldsItsEdgesButNotItsCorners) {
+  QUORBIN_SKIP_UNDER_WINE("rounded regions end one pixel short of the right and bottom edges");
   // A 300 x 80 toast at (10, 20), widened by a pixel on every side, with 26-pixel corners.
   HRGN toast = CreateRoundRectRgn(9, 19, 311, 101, 26, 26);
   ASSERT_NE(toast, nullptr);
@@ -38,6 +40,7 @@ TEST(Region, RoundedToastRegionHoldsItsEdgesButNotItsCorners) {
 }
 
 TEST(Region, OverlappingToastsCombineIntoTheirUnion) {
+  QUORBIN_SKIP_UNDER_WINE("rounded regions end one pixel short of the right and bottom edges");
   HRGN combined = CreateRoundRectRgn(0, 0, 100, 50, 10, 10);
   HRGN second = CreateRoundRectRgn(60, 30, 200, 90, 10, 10);
   ASSERT_NE(combined, nullptr);
@@ -70,7 +73,7 @@ TEST(Region, CombineModesGiveTheirShapeAndType) {
       {RGN_AND, {20, 20, 30, 30}, NULLREGION, {0, 0, 0, 0}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " with " << c.b.left << "," << c.b.top);
+    SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " with " << c.b.left << "," << c.b.top);
     HRGN a = CreateRectRgn(0, 0, 10, 10);
     HRGN b = CreateRectRgn(c.b.left, c.b.top, c.b.right, c.b.bottom);
     HRGN out = CreateRectRgn(0, 0, 0, 0);

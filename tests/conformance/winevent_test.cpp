@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "os/win32.hpp"
-#include "os/window_fixture.hpp"
+#include "conformance/wine.hpp"
+#include "conformance/window_fixture.hpp"
 
 namespace quorbin::os {
 namespace {
@@ -30,6 +31,7 @@ void pump_pending() {
 }
 
 TEST(WinEvent, ForegroundChangesCallBackOnTheInstallingThreadsLoop) {
+  QUORBIN_SKIP_UNDER_WINE("the foreground WinEvent is never delivered");
   events.clear();
   HWINEVENTHOOK hook = SetWinEventHook(EVENT_SYSTEM_FOREGROUND, EVENT_SYSTEM_FOREGROUND, nullptr, on_foreground, 0, 0,
                                        WINEVENT_OUTOFCONTEXT);

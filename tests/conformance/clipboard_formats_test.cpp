@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "os/clipboard_fixture.hpp"
+#include "conformance/clipboard_fixture.hpp"
 #include "os/win32.hpp"
 
 namespace quorbin::os {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "os/dib_builder.hpp"
+#include "conformance/dib_builder.hpp"
 #include "os/win32.hpp"
 
 namespace quorbin::os {

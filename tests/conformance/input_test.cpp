@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "os/win32.hpp"
-#include "os/window_fixture.hpp"
+#include "conformance/wine.hpp"
+#include "conformance/window_fixture.hpp"
 
 namespace quorbin::os {
 namespace {
@@ -37,6 +38,7 @@ TEST(SendInput, KeysChangeTheAsynchronousKeyState) {
 }
 
 TEST(SendInput, KeysReachTheFocusWindowAndTranslateIntoCharacters) {
+  QUORBIN_SKIP_UNDER_WINE("injected keys do not reach a window without a window manager's focus, and the wait never ends");
   HWND hwnd = testing::make_window(WS_POPUP | WS_VISIBLE);
   ASSERT_TRUE(SetForegroundWindow(hwnd));
   INPUT keys[] = {key(VK_SHIFT),

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "os/win32.hpp"
-#include "os/window_fixture.hpp"
+#include "conformance/wine.hpp"
+#include "conformance/window_fixture.hpp"
 
 namespace quorbin::os {
 namespace {
@@ -52,6 +53,7 @@ TEST(Messages, QuitComesOnceThePostedMessagesAreTaken) {
 }
 
 TEST(Messages, ThreadMessagesHaveNoWindowAndAnInvalidThreadIsRefused) {
+  QUORBIN_SKIP_UNDER_WINE("an unknown thread id fails with ERROR_INVALID_PARAMETER, not ERROR_INVALID_THREAD_ID");
   HWND hwnd = make_message_window();
   PostMessageW(hwnd, WM_APP, 0, 0);
   ASSERT_TRUE(PostThreadMessageW(GetCurrentThreadId(), WM_APP + 1, 5, 6));
@@ -67,6 +69,7 @@ TEST(Messages, ThreadMessagesHaveNoWindowAndAnInvalidThreadIsRefused) {
 }
 
 TEST(Messages, AQueueHoldsTenThousandPostedMessages) {
+  QUORBIN_SKIP_UNDER_WINE("message queues have no 10,000-message quota");
   HWND hwnd = make_message_window();
   for (int i = 0; i < 10000; ++i) ASSERT_TRUE(PostMessageW(hwnd, WM_APP, 0, 0)) << i;
   SetLastError(0);

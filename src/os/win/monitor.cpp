@@ -1,0 +1,16 @@
+#include "os/win/native.hpp"
+
+namespace quorbin::os {
+
+using win::cast;
+
+HMONITOR MonitorFromWindow(HWND hwnd, DWORD dwFlags) {
+  return cast<HMONITOR>(::MonitorFromWindow(cast<::HWND>(hwnd), dwFlags));
+}
+HMONITOR MonitorFromPoint(POINT pt, DWORD dwFlags) { return cast<HMONITOR>(::MonitorFromPoint({pt.x, pt.y}, dwFlags)); }
+BOOL GetMonitorInfoW(HMONITOR hMonitor, MONITORINFO* lpmi) {
+  return ::GetMonitorInfoW(cast<::HMONITOR>(hMonitor), cast<::LPMONITORINFO>(lpmi));
+}
+UINT GetDpiForWindow(HWND hwnd) { return ::GetDpiForWindow(cast<::HWND>(hwnd)); }
+
+}  // namespace quorbin::os
