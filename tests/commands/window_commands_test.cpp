@@ -7,7 +7,7 @@
 namespace quorbin::commands {
 namespace {
 
-class Windows : public testing::CommandFixture {
+class WindowCommands : public testing::CommandFixture {
  protected:
   os::RECT region_box() {
     os::RECT box{};
@@ -36,7 +36,7 @@ TEST(HitRegion, ToastsAreWidenedByAPixelAndRoundedHalfAwayFromZero) {
   EXPECT_EQ(physical_rect({-1e300, 0, 0, 0}, 1.0).left, std::numeric_limits<int>::min());
 }
 
-TEST_F(Windows, TheHitRegionIsTheToastsRoundedRectangle) {
+TEST_F(WindowCommands, TheHitRegionIsTheToastsRoundedRectangle) {
   auto answer = call("set_notifications_hit_region", R"({"rects": [{"x": 10, "y": 20, "w": 300, "h": 80}]})");
   ASSERT_TRUE(answer.ok) << answer.value.dump();
   auto box = region_box();
@@ -46,7 +46,7 @@ TEST_F(Windows, TheHitRegionIsTheToastsRoundedRectangle) {
   EXPECT_EQ(created[0].args, "9, 19, 311, 101, 26, 26");
 }
 
-TEST_F(Windows, TwoOverlappingToastsGiveTheirUnionAndAnEmptyListRemovesIt) {
+TEST_F(WindowCommands, TwoOverlappingToastsGiveTheirUnionAndAnEmptyListRemovesIt) {
   ASSERT_TRUE(call("set_notifications_hit_region",
                    R"({"rects": [{"x": 0, "y": 0, "w": 100, "h": 50}, [50, 40, 100, 50]]})").ok);
   auto box = region_box();
@@ -59,7 +59,7 @@ TEST_F(Windows, TwoOverlappingToastsGiveTheirUnionAndAnEmptyListRemovesIt) {
   EXPECT_EQ(os::sim::Desktop{}.window_region(hwnd("notifications")), nullptr);
 }
 
-TEST_F(Windows, TitleBarColoursArePassedAsColorrefs) {
+TEST_F(WindowCommands, TitleBarColoursArePassedAsColorrefs) {
   auto answer = call("set_titlebar_colors",
                      R"({"label": "settings", "background": 726325, "foreground": 4294967295, "border": 16711680})");
   ASSERT_TRUE(answer.ok) << answer.value.dump();
@@ -76,13 +76,13 @@ TEST_F(Windows, TitleBarColoursArePassedAsColorrefs) {
   ASSERT_EQ(calls.size(), 3u);
 }
 
-TEST_F(Windows, TitleBarColoursOfAMissingWindowAreAnError) {
+TEST_F(WindowCommands, TitleBarColoursOfAMissingWindowAreAnError) {
   auto answer = call("set_titlebar_colors", R"({"label": "nowhere", "background": 0, "foreground": 0, "border": 0})");
   ASSERT_FALSE(answer.ok);
   EXPECT_EQ(answer.value, (nlohmann::json{{"message", "window nowhere not found"}}));
 }
 
-TEST_F(Windows, TheNotificationWindowShowsOnTopWithoutTakingTheFocus) {
+TEST_F(WindowCommands, TheNotificationWindowShowsOnTopWithoutTakingTheFocus) {
   ASSERT_TRUE(call("show_notifications_window").ok);
   EXPECT_TRUE(visible("notifications"));
   auto placed = os::sim::journal_of("SetWindowPos");
@@ -91,7 +91,7 @@ TEST_F(Windows, TheNotificationWindowShowsOnTopWithoutTakingTheFocus) {
   EXPECT_NE(os::sim::Desktop{}.foreground(), hwnd("notifications"));
 }
 
-TEST_F(Windows, HidingTheNotificationWindowIsNative) {
+TEST_F(WindowCommands, HidingTheNotificationWindowIsNative) {
   ASSERT_TRUE(call("show_notifications_window").ok);
   os::sim::clear_journal();
   ASSERT_TRUE(call("hide_notifications_window").ok);
@@ -100,7 +100,7 @@ TEST_F(Windows, HidingTheNotificationWindowIsNative) {
   ASSERT_EQ(hides.size(), 1u);
 }
 
-TEST_F(Windows, RepositionChangesNothing) {
+TEST_F(WindowCommands, RepositionChangesNothing) {
   os::sim::clear_journal();
   EXPECT_EQ(call("reposition_notifications_window").value, nullptr);
   for (const auto& entry : os::sim::journal())
@@ -108,7 +108,7 @@ TEST_F(Windows, RepositionChangesNothing) {
       EXPECT_NE(entry.call, changes);
 }
 
-TEST_F(Windows, OpenSettingsShowsTheWindowAndRecreatesItWhenGone) {
+TEST_F(WindowCommands, OpenSettingsShowsTheWindowAndRecreatesItWhenGone) {
   ASSERT_TRUE(call("open_settings").ok);
   EXPECT_TRUE(visible("settings"));
   ASSERT_TRUE(running_->app().get_window("settings")->close());
@@ -124,7 +124,7 @@ TEST_F(Windows, OpenSettingsShowsTheWindowAndRecreatesItWhenGone) {
   EXPECT_EQ(info->title, "Quorbin — Settings");
 }
 
-TEST_F(Windows, QuitEndsTheLoopWithCodeZero) {
+TEST_F(WindowCommands, QuitEndsTheLoopWithCodeZero) {
   EXPECT_EQ(call("quit_app").value, nullptr);
   EXPECT_EQ(running_->exit_and_wait(3), 0);
 }
