@@ -1,0 +1,107 @@
+#pragma once
+// How a command's values are read from an invoke: the two injected values (the shared state and
+// the calling application) and the page's arguments by key and kind. Every reader describes
+// itself (ReadSpec), so the table of commands says what each command reads as data.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "app_state.hpp"
+#include "commands/card_rect.hpp"
+#include "host/app.hpp"
+#include "util/error.hpp"
+#include "util/json_reader.hpp"
+
+namespace quorbin::commands {
+
+enum class ArgKind {
+  Text,
+  Bool,
+  U8,
+  U32,
+  OptionalI64,
+  OptionalU32,
+  TextList,
+  CardRects,
+};
+
+struct ReadSpec {
+  enum class Source { State, App, Page };
+  Source source;
+  std::string_view key;  // the JSON key of a page argument
+  ArgKind kind = ArgKind::Text;
+};
+
+// One invoke as the readers see it.
+struct CallContext {
+  const host::App& app;
+  std::string_view command;
+  // The argument object; null for a raw bytes payload.
+  const nlohmann::json* args;
+};
+
+struct StateReader {
+  using value_type = std::reference_wrapper<AppState>;
+  Result<value_type> read(const CallContext& call) const;
+  ReadSpec spec() const { return {ReadSpec::Source::State, "state"}; }
+};
+
+struct AppReader {
+  using value_type = host::App;
+  Result<value_type> read(const CallContext& call) const { return call.app; }
+  ReadSpec spec() const { return {ReadSpec::Source::App, "app"}; }
+};
+
+namespace detail {
+// The member under `key`: none when absent; the failure for a bytes payload.
+Result<const nlohmann::json*> member(const CallContext& call, std::string_view key);
+Error invalid_args(const CallContext& call, std::string_view key, std::string_view reason);
+}  // namespace detail
+
+// A page argument of C++ type T read by the strict reader's kind K. Required kinds fail on an
+// absent key (JSON null then meets the kind, which refuses it); optional kinds read absent and
+// null as none.
+template <class T, ArgKind Kind, json::FieldKind K = json::DefaultKind<T>>
+struct PageReader {
+  using value_type = T;
+  std::string_view key;
+  Result<T> read(const CallContext& call) const {
+    auto found = detail::member(call, key);
+    if (!found) return std::unexpected(found.error());
+    if (*found == nullptr) {
+      if constexpr (json::detail::is_optional<T>) {
+        return T{};
+      } else {
+        return std::unexpected(detail::invalid_args(
+            call, key, fmt::format("command {} missing required key {}", call.command, key)));
+      }
+    }
+    auto value = json::decode<T>(**found, K{});
+    if (!value) return std::unexpected(detail::invalid_args(call, key, value.error().message));
+    return value;
+  }
+  ReadSpec spec() const { return {ReadSpec::Source::Page, key, Kind}; }
+};
+
+inline constexpr StateReader state{};
+inline constexpr AppReader app{};
+
+constexpr PageReader<std::string, ArgKind::Text> text(std::string_view key) { return {key}; }
+constexpr PageReader<bool, ArgKind::Bool> boolean(std::string_view key) { return {key}; }
+constexpr PageReader<std::uint8_t, ArgKind::U8> u8(std::string_view key) { return {key}; }
+constexpr PageReader<std::uint32_t, ArgKind::U32> u32(std::string_view key) { return {key}; }
+constexpr PageReader<std::optional<std::int64_t>, ArgKind::OptionalI64> optional_i64(std::string_view key) {
+  return {key};
+}
+constexpr PageReader<std::optional<std::uint32_t>, ArgKind::OptionalU32> optional_u32(std::string_view key) {
+  return {key};
+}
+constexpr PageReader<std::vector<std::string>, ArgKind::TextList> text_list(std::string_view key) { return {key}; }
+constexpr PageReader<std::vector<CardRect>, ArgKind::CardRects> card_rects(std::string_view key) { return {key}; }
+
+}  // namespace quorbin::commands

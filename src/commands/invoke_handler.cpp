@@ -1,0 +1,34 @@
+#include "commands/invoke_handler.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "commands/command_table.hpp"
+#include "models.hpp"
+
+namespace quorbin::commands {
+
+bool invoke_handler(const host::App& app, host::Invoke& invoke) {
+  const CommandRow* row = find_command(invoke.command);
+  if (row == nullptr) return false;
+  nlohmann::json args;
+  if (!invoke.raw) {
+    // A body that is no JSON object holds no keys: every argument is then absent.
+    args = nlohmann::json::parse(invoke.body, nullptr, false);
+    if (args.is_discarded()) args = nlohmann::json::object();
+  }
+  Outcome outcome = row->run(CallContext{app, row->name, invoke.raw ? nullptr : &args});
+  switch (outcome.kind) {
+    case Outcome::Kind::Ok:
+      invoke.responder.resolve(std::move(outcome.text));
+      break;
+    case Outcome::Kind::ArgumentFailure:
+      invoke.responder.reject(host::json_string(outcome.text));
+      break;
+    case Outcome::Kind::BodyFailure:
+      invoke.responder.reject(models::command_error_to_json(outcome.text));
+      break;
+  }
+  return true;
+}
+
+}  // namespace quorbin::commands
