@@ -15,7 +15,7 @@
 #include "commands/invoke_handler.hpp"
 #include "host/app_fixture.hpp"
 #include "host/global_shortcut.hpp"
-#include "os/folder_sandbox.hpp"
+#include "conformance/folder_sandbox.hpp"
 #include "os/sim/desktop.hpp"
 #include "os/sim/journal.hpp"
 #include "os/sim/shell_control.hpp"
