@@ -5,12 +5,14 @@
 #include "host/invoke_dispatch.hpp"
 #include "host/os_window.hpp"
 #include "os/win32.hpp"
+#include "util/log.hpp"
 #include "util/utf8.hpp"
 
 namespace quorbin::host {
 namespace {
 
 constexpr std::string_view kDataFolderName = "com.quorbin.app";
+constexpr std::string_view kLogTarget = "quorbin_lib::host::window";
 
 }  // namespace
 
@@ -54,7 +56,14 @@ Result<Window> App::build_window(WindowDefinition definition) const {
     auto hwnd = create_os_window(definition);
     if (!hwnd) return std::unexpected(hwnd.error());
     std::string label = definition.label;
-    core_->add_window(WindowRecord{std::move(definition), *hwnd});
+    WindowRecord record;
+    record.definition = std::move(definition);
+    record.hwnd = *hwnd;
+    // A new window follows the system's theme until its page fixes one.
+    record.drawn_theme = system_theme();
+    if (auto drawn = draw_frame(*hwnd, record.drawn_theme); !drawn)
+      log::warn(kLogTarget, "window {} is drawn in the default theme: {}", label, drawn.error().message);
+    core_->add_window(std::move(record));
     return Window(core_, std::move(label));
   });
   if (!built) return std::unexpected(built.error());

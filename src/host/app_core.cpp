@@ -63,4 +63,13 @@ bool AppCore::set_focused(os::HWND hwnd, bool focused) {
   return true;
 }
 
+bool AppCore::set_themes(os::HWND hwnd, std::optional<Theme> fixed, Theme drawn) {
+  std::lock_guard lock(windows_mutex_);
+  auto it = std::ranges::find(windows_, hwnd, &WindowRecord::hwnd);
+  if (it == windows_.end()) return false;
+  it->fixed_theme = fixed;
+  it->drawn_theme = drawn;
+  return true;
+}
+
 }  // namespace quorbin::host

@@ -13,6 +13,7 @@
 #include "host/builder.hpp"
 #include "host/capability.hpp"
 #include "host/main_queue.hpp"
+#include "host/window_theme.hpp"
 
 namespace quorbin::host {
 
@@ -20,6 +21,9 @@ struct WindowRecord {
   WindowDefinition definition;
   os::HWND hwnd = nullptr;
   bool focused = false;
+  // The theme the page fixed; none follows the system's.
+  std::optional<Theme> fixed_theme;
+  Theme drawn_theme = Theme::Light;
 };
 
 class AppCore : public std::enable_shared_from_this<AppCore> {
@@ -35,6 +39,8 @@ class AppCore : public std::enable_shared_from_this<AppCore> {
   void remove_window(os::HWND hwnd);
   // Records the focus; true when it changed.
   bool set_focused(os::HWND hwnd, bool focused);
+  // Records the window's themes; false when the window is gone.
+  bool set_themes(os::HWND hwnd, std::optional<Theme> fixed, Theme drawn);
 
   const AppContext context;
   const CapabilityCheck capability;

@@ -99,7 +99,7 @@ Result<bool> AutostartPlugin::is_enabled(const std::string& value_name) {
 }
 
 std::optional<Result<std::string>> AutostartPlugin::invoke(const App& app, std::string_view operation,
-                                                           const nlohmann::json&) {
+                                                           const nlohmann::json&, std::string_view) {
   if (operation == "enable") return null_or_error(enable(value_name_of(app)));
   if (operation == "disable") return null_or_error(disable(value_name_of(app)));
   if (operation == "is_enabled") {

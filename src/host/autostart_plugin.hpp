@@ -12,7 +12,8 @@ class AutostartPlugin final : public Plugin {
  public:
   std::string_view name() const override { return "autostart"; }
   std::optional<Result<std::string>> invoke(const App& app, std::string_view operation,
-                                            const nlohmann::json& args) override;
+                                            const nlohmann::json& args,
+                                            std::string_view caller) override;
 
   // `value_name` is the product's name.
   static Result<> enable(const std::string& value_name);

@@ -27,6 +27,26 @@ Result<std::string> monitor_json(const Result<std::optional<MonitorInfo>>& monit
       .dump();
 }
 
+// {"theme": "light" | "dark" | null}; null (or no theme) follows the system's.
+Result<std::optional<Theme>> requested_theme(const json& args) {
+  auto it = args.find("theme");
+  if (it == args.end() || it->is_null()) return std::optional<Theme>{};
+  if (it->is_string())
+    if (auto theme = theme_from_name(it->get<std::string>())) return std::optional<Theme>{*theme};
+  return fail("unknown window theme {}", it->dump());
+}
+
+Result<std::string> set_theme(const Window& window, const json& args) {
+  auto theme = requested_theme(args);
+  if (!theme) return std::unexpected(theme.error());
+  return as_json(window.set_theme(*theme));
+}
+
+Result<std::string> theme_json(const Result<Theme>& theme) {
+  if (!theme) return std::unexpected(theme.error());
+  return json(theme_name(*theme)).dump();
+}
+
 }  // namespace
 
 std::optional<Result<std::string>> window_operation(const App& app, std::string_view operation, const json& args,
@@ -54,6 +74,10 @@ std::optional<Result<std::string>> window_operation(const App& app, std::string_
     if (operation == "scale_factor") return as_json(window->scale_factor());
     if (operation == "is_visible") return as_json(window->is_visible());
     if (operation == "current_monitor") return monitor_json(window->current_monitor());
+    if (operation == "set_title") return as_json(window->set_title(args.at("title").get<std::string>()));
+    if (operation == "title") return as_json(window->title());
+    if (operation == "set_theme") return set_theme(*window, args);
+    if (operation == "theme") return theme_json(window->theme());
   } catch (const json::exception& e) {
     return fail("invalid arguments for window {}: {}", operation, e.what());
   }

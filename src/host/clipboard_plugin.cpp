@@ -4,73 +4,52 @@
 
 #include <nlohmann/json.hpp>
 
-#include "os/os_error.hpp"
+#include "host/clipboard_access.hpp"
+#include "host/clipboard_image.hpp"
 #include "os/win32.hpp"
 #include "util/utf8.hpp"
 
 namespace quorbin::host {
 namespace {
 
-// Holds the clipboard open for its lifetime.
-class OpenClipboard {
- public:
-  OpenClipboard() : open_(os::OpenClipboard(nullptr) != 0) {}
-  ~OpenClipboard() {
-    if (open_) os::CloseClipboard();
-  }
-  OpenClipboard(const OpenClipboard&) = delete;
-  OpenClipboard& operator=(const OpenClipboard&) = delete;
-  bool is_open() const { return open_; }
-
- private:
-  bool open_;
-};
+Result<std::string> null_or_error(const Result<>& done) {
+  if (!done) return std::unexpected(done.error());
+  return std::string("null");
+}
 
 Result<std::string> read_text() {
   OpenClipboard clipboard;
-  if (!clipboard.is_open()) return fail("OpenClipboard: {}", os::last_os_error_text());
-  os::HANDLE data = os::GetClipboardData(os::CF_UNICODETEXT);
-  if (!data) return fail("the clipboard holds no text");
-  auto* text = static_cast<const char16_t*>(os::GlobalLock(data));
-  if (!text) return fail("GlobalLock: {}", os::last_os_error_text());
-  std::u16string_view wide(text, std::char_traits<char16_t>::length(text));
-  std::string utf8 = utf8::from_utf16_lossy(wide);
-  os::GlobalUnlock(data);
-  return nlohmann::json(utf8).dump();
+  if (!clipboard.opened()) return std::unexpected(clipboard.opened().error());
+  auto bytes = clipboard_bytes(os::CF_UNICODETEXT, "the clipboard holds no text");
+  if (!bytes) return std::unexpected(bytes.error());
+  // The text ends at its NUL, or at the end of its block when another program left none.
+  std::u16string wide(bytes->size() / sizeof(char16_t), u'\0');
+  std::memcpy(wide.data(), bytes->data(), wide.size() * sizeof(char16_t));
+  std::u16string_view text(wide);
+  return nlohmann::json(utf8::from_utf16_lossy(text.substr(0, text.find(u'\0')))).dump();
 }
 
-Result<std::string> write_text(const std::string& text) {
+Result<> write_text(const std::string& text) {
   std::u16string wide = utf8::to_utf16(text);
-  std::size_t bytes = (wide.size() + 1) * sizeof(char16_t);
-  OpenClipboard clipboard;
-  if (!clipboard.is_open()) return fail("OpenClipboard: {}", os::last_os_error_text());
-  if (!os::EmptyClipboard()) return fail("EmptyClipboard: {}", os::last_os_error_text());
-  os::HGLOBAL block = os::GlobalAlloc(os::GMEM_MOVEABLE, bytes);
-  if (!block) return fail("GlobalAlloc: {}", os::last_os_error_text());
-  void* target = os::GlobalLock(block);
-  if (!target) {
-    os::GlobalFree(block);
-    return fail("GlobalLock: {}", os::last_os_error_text());
-  }
-  std::memcpy(target, wide.c_str(), bytes);
-  os::GlobalUnlock(block);
-  if (!os::SetClipboardData(os::CF_UNICODETEXT, block)) {
-    auto error = os::last_os_error_text();
-    os::GlobalFree(block);
-    return fail("SetClipboardData: {}", error);
-  }
-  return std::string("null");
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(wide.c_str());
+  return write_clipboard(os::CF_UNICODETEXT, {bytes, (wide.size() + 1) * sizeof(char16_t)});
 }
 
 }  // namespace
 
 std::optional<Result<std::string>> ClipboardPlugin::invoke(const App&, std::string_view operation,
-                                                           const nlohmann::json& args) {
+                                                           const nlohmann::json& args, std::string_view) {
   if (operation == "read_text") return read_text();
   if (operation == "write_text") {
     auto text = args.find("text");
     if (text == args.end() || !text->is_string()) return fail("write_text needs a text");
-    return write_text(text->get<std::string>());
+    return null_or_error(write_text(text->get<std::string>()));
+  }
+  if (operation == "read_image") return read_clipboard_image();
+  if (operation == "write_image") {
+    auto image = args.find("image");
+    if (image == args.end()) return fail("write_image needs an image");
+    return null_or_error(write_clipboard_image(*image));
   }
   return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host/app.hpp"
 #include "os/win32.hpp"
 #include "util/utf8.hpp"
 
@@ -66,13 +67,15 @@ Result<FileDialogArgs> file_dialog_args(const json& args) {
 using FileDialogCall = os::BOOL (*)(os::LPOPENFILENAMEW);
 
 // The chosen path as JSON text, null when the user cancelled.
-Result<std::string> file_dialog(const json& args, FileDialogCall call, const char* call_name, os::DWORD flags) {
+Result<std::string> file_dialog(const json& args, os::HWND owner, FileDialogCall call, const char* call_name,
+                                os::DWORD flags) {
   auto parsed = file_dialog_args(args);
   if (!parsed) return std::unexpected(parsed.error());
   std::u16string buffer(kPathCapacity, u'\0');
   std::copy(parsed->initial_file.begin(), parsed->initial_file.end(), buffer.begin());
   os::OPENFILENAMEW ofn{};
   ofn.lStructSize = sizeof ofn;
+  ofn.hwndOwner = owner;
   ofn.lpstrFilter = parsed->filters.empty() ? nullptr : parsed->filters.c_str();
   ofn.nFilterIndex = parsed->filters.empty() ? 0 : 1;
   ofn.lpstrFile = buffer.data();
@@ -104,25 +107,38 @@ Result<os::UINT> message_style(const json& args) {
   return fail("unknown message kind {}", *kind);
 }
 
-Result<std::string> message(const json& args) {
+Result<std::string> message(const json& args, os::HWND owner) {
   auto text = optional_text(args, "message");
   if (!text) return fail("message needs a message");
   auto style = message_style(args);
   if (!style) return std::unexpected(style.error());
   auto wide = utf8::to_utf16(*text);
   auto title = optional_text(args, "title").transform([](const std::string& t) { return utf8::to_utf16(t); });
-  int pressed = os::MessageBoxW(nullptr, wide.c_str(), title ? title->c_str() : nullptr, *style);
+  int pressed = os::MessageBoxW(owner, wide.c_str(), title ? title->c_str() : nullptr, *style);
   if (pressed == 0) return fail("MessageBoxW failed");
   return json(pressed == os::IDOK || pressed == os::IDYES).dump();
 }
 
+// The calling page's window, so that the dialog stays in front of it; none (a dialog of its own)
+// for a call from no window or from a window that is gone.
+os::HWND owner_of(const App& app, std::string_view caller) {
+  if (caller.empty()) return nullptr;
+  auto window = app.get_window(caller);
+  if (!window) return nullptr;
+  return window->hwnd().value_or(nullptr);
+}
+
 }  // namespace
 
-std::optional<Result<std::string>> DialogPlugin::invoke(const App&, std::string_view operation, const json& args) {
+std::optional<Result<std::string>> DialogPlugin::invoke(const App& app, std::string_view operation, const json& args,
+                                                        std::string_view caller) {
+  os::HWND owner = owner_of(app, caller);
   if (operation == "open")
-    return file_dialog(args, os::GetOpenFileNameW, "GetOpenFileNameW", os::OFN_FILEMUSTEXIST | os::OFN_HIDEREADONLY);
-  if (operation == "save") return file_dialog(args, os::GetSaveFileNameW, "GetSaveFileNameW", os::OFN_OVERWRITEPROMPT);
-  if (operation == "message") return message(args);
+    return file_dialog(args, owner, os::GetOpenFileNameW, "GetOpenFileNameW",
+                       os::OFN_FILEMUSTEXIST | os::OFN_HIDEREADONLY);
+  if (operation == "save")
+    return file_dialog(args, owner, os::GetSaveFileNameW, "GetSaveFileNameW", os::OFN_OVERWRITEPROMPT);
+  if (operation == "message") return message(args, owner);
   return std::nullopt;
 }
 

@@ -16,7 +16,7 @@ std::optional<Result<std::string>> run_builtin(const App& app, std::string_view 
   if (plugin == "event") return event_operation(app, operation, args);
   if (plugin == "app") return app_operation(app, operation);
   for (const auto& registered : app.core()->plugins)
-    if (registered->name() == plugin) return registered->invoke(app, operation, args);
+    if (registered->name() == plugin) return registered->invoke(app, operation, args, caller);
   return std::nullopt;
 }
 

@@ -4,8 +4,10 @@
 
 #include "host/app_core.hpp"
 #include "host/loop_messages.hpp"
+#include "host/theme_change.hpp"
 #include "os/os_error.hpp"
 #include "os/win32.hpp"
+#include "util/log.hpp"
 #include "util/utf8.hpp"
 
 namespace quorbin::host {
@@ -13,6 +15,7 @@ namespace {
 
 constexpr os::WCHAR kWindowClass[] = u"QuorbinHostWindow";
 constexpr os::WCHAR kLoopClass[] = u"QuorbinHostLoop";
+constexpr std::string_view kLogTarget = "quorbin_lib::host::window";
 
 void deliver(AppCore& core, os::HWND hwnd, WindowEvent& event) {
   auto record = core.window(hwnd);
@@ -24,6 +27,14 @@ void focus_changed(AppCore& core, os::HWND hwnd, bool gained) {
   if (!core.set_focused(hwnd, gained)) return;
   auto event = WindowEvent::focused(gained);
   deliver(core, hwnd, event);
+}
+
+// A window that follows the system's theme follows its change.
+void system_theme_changed(AppCore& core, os::HWND hwnd) {
+  auto record = core.window(hwnd);
+  if (!record || record->fixed_theme) return;
+  if (auto redrawn = retheme(core, *record, std::nullopt); !redrawn)
+    log::warn(kLogTarget, "window {} keeps its theme: {}", record->definition.label, redrawn.error().message);
 }
 
 os::LRESULT window_proc(os::HWND hwnd, os::UINT message, os::WPARAM wparam, os::LPARAM lparam) {
@@ -39,6 +50,9 @@ os::LRESULT window_proc(os::HWND hwnd, os::UINT message, os::WPARAM wparam, os::
     case os::WM_ACTIVATE: focus_changed(*core, hwnd, wparam != os::WA_INACTIVE); return 0;
     case os::WM_SETFOCUS: focus_changed(*core, hwnd, true); return 0;
     case os::WM_KILLFOCUS: focus_changed(*core, hwnd, false); return 0;
+    case os::WM_SETTINGCHANGE:
+      if (is_theme_change(lparam)) system_theme_changed(*core, hwnd);
+      return os::DefWindowProcW(hwnd, message, wparam, lparam);
     case os::WM_DESTROY: {
       auto event = WindowEvent::destroyed();
       deliver(*core, hwnd, event);

@@ -15,12 +15,17 @@ void PageConnections::detach(const PageConnection* connection) {
 }
 
 void PageConnections::send_to_all(std::string_view event, std::string_view payload_json) {
-  std::vector<std::shared_ptr<PageConnection>> targets;
-  {
-    std::lock_guard lock(mutex_);
-    targets = connections_;
-  }
-  for (const auto& connection : targets) connection->send_event(event, payload_json);
+  for (const auto& connection : attached()) connection->send_event(event, payload_json);
+}
+
+void PageConnections::send_to(std::string_view label, std::string_view event, std::string_view payload_json) {
+  for (const auto& connection : attached())
+    if (connection->label() == label) connection->send_event(event, payload_json);
+}
+
+std::vector<std::shared_ptr<PageConnection>> PageConnections::attached() {
+  std::lock_guard lock(mutex_);
+  return connections_;
 }
 
 }  // namespace quorbin::host

@@ -8,7 +8,8 @@ Result<> Plugin::start(const App&) { return {}; }
 
 bool Plugin::on_thread_message(const App&, const os::MSG&) { return false; }
 
-std::optional<Result<std::string>> Plugin::invoke(const App&, std::string_view, const nlohmann::json&) {
+std::optional<Result<std::string>> Plugin::invoke(const App&, std::string_view, const nlohmann::json&,
+                                                  std::string_view) {
   return std::nullopt;
 }
 

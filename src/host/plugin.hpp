@@ -22,9 +22,10 @@ class Plugin {
   virtual Result<> start(const App& app);
   // True when the plugin took the message (a thread message of the main thread).
   virtual bool on_thread_message(const App& app, const os::MSG& message);
-  // The JSON answer of `operation`, or none when the plugin has no such operation.
+  // The JSON answer of `operation`, or none when the plugin has no such operation. `caller` is
+  // the label of the calling page's window, empty when the call comes from no window.
   virtual std::optional<Result<std::string>> invoke(const App& app, std::string_view operation,
-                                                    const nlohmann::json& args);
+                                                    const nlohmann::json& args, std::string_view caller);
   // At the end of `run`, in the reverse order of registration.
   virtual void stop();
 };

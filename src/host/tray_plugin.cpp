@@ -12,6 +12,8 @@ namespace {
 
 constexpr os::WCHAR kTrayClass[] = u"QuorbinTrayWindow";
 constexpr os::UINT kTrayCallback = os::WM_APP + 2;
+// The icon's number within the plugin's window: the window has one icon.
+constexpr os::UINT kIconNumber = 1;
 
 // Only the main thread's loop touches the plugin's window; one tray per process.
 TrayPlugin* tray_of_thread = nullptr;
@@ -68,7 +70,7 @@ void TrayPlugin::stop() {
     os::NOTIFYICONDATAW data{};
     data.cbSize = sizeof data;
     data.hWnd = window_;
-    data.uID = options_.id;
+    data.uID = kIconNumber;
     os::Shell_NotifyIconW(os::NIM_DELETE, &data);
   }
   if (menu_) os::DestroyMenu(menu_);
@@ -81,7 +83,7 @@ void TrayPlugin::stop() {
 Result<> TrayPlugin::build(TrayOptions options) {
   if (!app_) return fail("the tray plugin has not started");
   auto built = app_->run_on_main([&]() -> Result<> {
-    if (added_) return fail("the tray icon exists already");
+    if (added_) return fail("the tray icon {} exists already", options_.id);
     options_ = std::move(options);
     return add_icon();
   });
@@ -99,16 +101,17 @@ Result<> TrayPlugin::add_icon() {
   os::NOTIFYICONDATAW data{};
   data.cbSize = sizeof data;
   data.hWnd = window_;
-  data.uID = options_.id;
+  data.uID = kIconNumber;
   data.uFlags = os::NIF_MESSAGE | os::NIF_ICON | os::NIF_TIP;
   data.uCallbackMessage = kTrayCallback;
   data.hIcon = icon_;
   auto tip = utf8::to_utf16(options_.tooltip);
   std::copy_n(tip.begin(), std::min(tip.size(), std::size(data.szTip) - 1), data.szTip);
-  if (!os::Shell_NotifyIconW(os::NIM_ADD, &data)) return fail("Shell_NotifyIconW(NIM_ADD) failed");
+  if (!os::Shell_NotifyIconW(os::NIM_ADD, &data)) return fail("Shell_NotifyIconW(NIM_ADD) failed for {}", options_.id);
   added_ = true;
   data.uVersion = os::NOTIFYICON_VERSION_4;
-  if (!os::Shell_NotifyIconW(os::NIM_SETVERSION, &data)) return fail("Shell_NotifyIconW(NIM_SETVERSION) failed");
+  if (!os::Shell_NotifyIconW(os::NIM_SETVERSION, &data))
+    return fail("Shell_NotifyIconW(NIM_SETVERSION) failed for {}", options_.id);
   return {};
 }
 

@@ -31,7 +31,9 @@ using TrayIconHandler = std::function<void(const App&, const TrayIconEvent&)>;
 using TrayMenuHandler = std::function<void(const App&, const std::string&)>;
 
 struct TrayOptions {
-  os::UINT id = 1;
+  // The program's name for its icon, "main-tray"; the notification area's own number for it stays
+  // inside the plugin.
+  std::string id;
   Image icon;
   std::string tooltip;
   std::vector<TrayMenuItem> menu;

@@ -6,8 +6,10 @@
 #include "host/app.hpp"
 #include "host/app_core.hpp"
 #include "host/icon.hpp"
+#include "host/theme_change.hpp"
 #include "os/os_error.hpp"
 #include "os/win32.hpp"
+#include "util/utf8.hpp"
 
 namespace quorbin::host {
 namespace {
@@ -157,6 +159,36 @@ Result<> Window::set_icon(const Image& image) const {
     os::SendMessageW(r.hwnd, os::WM_SETICON, os::ICON_SMALL, reinterpret_cast<os::LPARAM>(*icon));
     return {};
   });
+}
+
+Result<> Window::set_title(std::string_view title) const {
+  auto wide = utf8::to_utf16(title);
+  return on_window(core_, label_, [&wide](const WindowRecord& r) -> Result<> {
+    return os_result(os::SetWindowTextW(r.hwnd, wide.c_str()), "SetWindowTextW");
+  });
+}
+
+Result<std::string> Window::title() const {
+  return on_window(core_, label_, [](const WindowRecord& r) -> Result<std::string> {
+    os::SetLastError(0);
+    int length = os::GetWindowTextLengthW(r.hwnd);
+    if (length == 0 && os::GetLastError() != 0) return fail("GetWindowTextLengthW: {}", os::last_os_error_text());
+    std::u16string wide(static_cast<std::size_t>(length) + 1, u'\0');
+    int copied = os::GetWindowTextW(r.hwnd, wide.data(), static_cast<int>(wide.size()));
+    if (copied == 0 && os::GetLastError() != 0) return fail("GetWindowTextW: {}", os::last_os_error_text());
+    wide.resize(static_cast<std::size_t>(copied));
+    return utf8::from_utf16_lossy(wide);
+  });
+}
+
+Result<> Window::set_theme(std::optional<Theme> theme) const {
+  return on_window(core_, label_, [this, theme](const WindowRecord& r) -> Result<> { return retheme(*core_, r, theme); });
+}
+
+Result<Theme> Window::theme() const {
+  auto record = core_->window(label_);
+  if (!record) return fail("window {} not found", label_);
+  return record->drawn_theme;
 }
 
 }  // namespace quorbin::host

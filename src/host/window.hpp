@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/context.hpp"
+#include "host/window_theme.hpp"
 #include "os/win32/types.hpp"
 #include "util/error.hpp"
 
@@ -52,6 +53,12 @@ class Window {
   Result<> set_ignore_cursor_events(bool ignore) const;
   // The title bar's and the taskbar's icon.
   Result<> set_icon(const Image& image) const;
+  Result<> set_title(std::string_view title) const;
+  Result<std::string> title() const;
+  // Fixes the window's theme; none follows the system's from now on.
+  Result<> set_theme(std::optional<Theme> theme) const;
+  // The theme the window is drawn in.
+  Result<Theme> theme() const;
 
  private:
   std::shared_ptr<AppCore> core_;

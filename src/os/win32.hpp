@@ -36,6 +36,7 @@
 #include "os/win32/registry.hpp"
 #include "os/win32/security.hpp"
 #include "os/win32/shell.hpp"
+#include "os/win32/system_info.hpp"
 #include "os/win32/strings.hpp"
 #include "os/win32/tray.hpp"
 #include "os/win32/types.hpp"

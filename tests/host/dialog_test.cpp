@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "host/dialog_plugin.hpp"
 #include "host/plugin_context.hpp"
 #include "os/sim/desktop.hpp"
@@ -72,6 +74,31 @@ TEST_F(Dialogs, AFailedFileDialogIsAnErrorNotACancel) {
   auto chosen = call("open", "{}");
   EXPECT_FALSE(chosen.ok);
   EXPECT_NE(chosen.json.find("GetOpenFileNameW"), std::string::npos) << chosen.json;
+}
+
+TEST_F(Dialogs, ADialogBelongsToTheCallingPagesWindow) {
+  desktop_.answer_open_dialog(std::nullopt);
+  ASSERT_TRUE(call("open", "{}").ok);
+  ASSERT_TRUE(call("message", R"({"message":"Done"})").ok);
+  os::HWND main = *running_.app().get_window("main")->hwnd();
+  EXPECT_EQ(desktop_.file_dialog_requests().at(0).owner, main);
+  EXPECT_EQ(desktop_.message_box_requests().at(0).owner, main);
+}
+
+TEST_F(Dialogs, WithoutACallingWindowADialogHasNoOwner) {
+  // A floating card's page whose window has closed meanwhile, and a call from no window at all.
+  desktop_.answer_save_dialog("C:\\Users\\ann\\out.json");
+  auto saved = running_.invoke("plugin:dialog|save", "{}", "float-0123456789abcdef0123456789abcdef");
+  ASSERT_TRUE(saved.ok) << saved.json;
+  EXPECT_EQ(saved.json, R"("C:\\Users\\ann\\out.json")");
+  auto* dialogs = running_.app().plugin<DialogPlugin>();
+  ASSERT_NE(dialogs, nullptr);
+  auto answered = running_.app().run_on_main(
+      [&] { return dialogs->invoke(running_.app(), "message", nlohmann::json{{"message", "Done"}}, ""); });
+  ASSERT_TRUE(answered && *answered && **answered) << (answered && *answered ? "" : "failed");
+  EXPECT_EQ(***answered, "true");
+  EXPECT_EQ(desktop_.file_dialog_requests().at(0).owner, nullptr);
+  EXPECT_EQ(desktop_.message_box_requests().at(0).owner, nullptr);
 }
 
 struct MessageCase {

@@ -70,6 +70,16 @@ TEST(ClipboardAccess, ThePageWritesAndReadsTextThroughTheOsClipboard) {
   EXPECT_TRUE(os::IsClipboardFormatAvailable(os::CF_UNICODETEXT));
 }
 
+TEST(ClipboardAccess, ATextWithoutItsNulEndsAtTheEndOfItsBlock) {
+  Builder builder;
+  builder.plugin(std::make_unique<ClipboardPlugin>());
+  RunningApp running(std::move(builder), context_with({testing::definition("main")}));
+  os::sim::Desktop desktop;
+  auto other = desktop.add_application();
+  ASSERT_TRUE(desktop.copy(other, {os::sim::ClipData{os::CF_UNICODETEXT, {}, {'h', 0, 'i', 0}, false}}));
+  EXPECT_EQ(running.invoke("plugin:clipboard-manager|read_text", "{}", "main").json, "\"hi\"");
+}
+
 // Set in the environment of the second start that this test executable plays itself.
 constexpr const char* kSecondStartFolder = "QUORBIN_TEST_HOST_SECOND_START";
 

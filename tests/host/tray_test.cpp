@@ -13,7 +13,6 @@
 namespace quorbin::host {
 namespace {
 
-constexpr os::UINT kTrayId = 7;
 
 // 2x1: an opaque red pixel and a half-transparent blue one.
 constexpr std::uint8_t kPixels[] = {255, 0, 0, 255, 0, 0, 255, 128};
@@ -38,7 +37,7 @@ class Tray : public ::testing::Test {
 
   Result<> build() {
     TrayOptions options;
-    options.id = kTrayId;
+    options.id = "main-tray";
     options.icon = kIcon;
     options.tooltip = "Quorbin — Ctrl+Shift+V";
     options.menu = {{"show", "Show Quorbin"}, {"quit", "Quit"}};
@@ -53,6 +52,13 @@ class Tray : public ::testing::Test {
       seen_.threads.push_back(std::this_thread::get_id());
     };
     return running_.app().plugin<TrayPlugin>()->build(std::move(options));
+  }
+
+  // The notification area's number for the program's one icon.
+  os::UINT icon_number() {
+    auto icons = desktop_.tray_icons();
+    EXPECT_EQ(icons.size(), 1u);
+    return icons.empty() ? 0 : icons.front().id;
   }
 
   // Waits until the main thread has handled everything posted before.
@@ -82,8 +88,9 @@ class Tray : public ::testing::Test {
 
 TEST_F(Tray, TheIconShowsTheImageAndTooltipOnAWindowThatAsksForVersionFour) {
   ASSERT_TRUE(build());
-  auto icon = desktop_.tray_icon(kTrayId);
-  ASSERT_TRUE(icon);
+  auto icons = desktop_.tray_icons();
+  ASSERT_EQ(icons.size(), 1u);
+  auto* icon = &icons.front();
   EXPECT_EQ(icon->tip, "Quorbin — Ctrl+Shift+V");
   EXPECT_EQ(icon->version, os::NOTIFYICON_VERSION_4);
   EXPECT_NE(icon->callback_message, 0u);
@@ -95,8 +102,8 @@ TEST_F(Tray, TheIconShowsTheImageAndTooltipOnAWindowThatAsksForVersionFour) {
 
 TEST_F(Tray, LeftAndRightClicksReachTheIconHandlerOnTheMainThread) {
   ASSERT_TRUE(build());
-  ASSERT_TRUE(desktop_.click_tray(kTrayId, os::sim::MouseButton::Left));
-  ASSERT_TRUE(desktop_.click_tray(kTrayId, os::sim::MouseButton::Right));
+  ASSERT_TRUE(desktop_.click_tray(icon_number(), os::sim::MouseButton::Left));
+  ASSERT_TRUE(desktop_.click_tray(icon_number(), os::sim::MouseButton::Right));
   ASSERT_TRUE(eventually([&] { return clicks_seen() == 4; }));
   std::lock_guard lock(seen_.mutex);
   EXPECT_EQ(seen_.clicks, (std::vector<std::pair<TrayButton, TrayButtonState>>{
@@ -111,7 +118,7 @@ TEST_F(Tray, LeftAndRightClicksReachTheIconHandlerOnTheMainThread) {
 TEST_F(Tray, ARightClickOpensTheMenuInFrontAndTheChosenItemReachesTheMenuHandler) {
   ASSERT_TRUE(build());
   desktop_.choose_menu_item("Quit");
-  ASSERT_TRUE(desktop_.click_tray(kTrayId, os::sim::MouseButton::Right));
+  ASSERT_TRUE(desktop_.click_tray(icon_number(), os::sim::MouseButton::Right));
   ASSERT_TRUE(eventually([&] { return desktop_.menu_requests().size() == 1 && clicks_seen() == 2; }));
   auto menus = desktop_.menu_requests();
   ASSERT_EQ(menus.size(), 1u);
@@ -124,12 +131,20 @@ TEST_F(Tray, ARightClickOpensTheMenuInFrontAndTheChosenItemReachesTheMenuHandler
 
 TEST_F(Tray, ALeftClickOpensNoMenuAndADismissedMenuChoosesNothing) {
   ASSERT_TRUE(build());
-  ASSERT_TRUE(desktop_.click_tray(kTrayId, os::sim::MouseButton::Left));
-  ASSERT_TRUE(desktop_.click_tray(kTrayId, os::sim::MouseButton::Right));
+  ASSERT_TRUE(desktop_.click_tray(icon_number(), os::sim::MouseButton::Left));
+  ASSERT_TRUE(desktop_.click_tray(icon_number(), os::sim::MouseButton::Right));
   ASSERT_TRUE(eventually([&] { return clicks_seen() == 4; }));
   EXPECT_EQ(desktop_.menu_requests().size(), 1u);
   std::lock_guard lock(seen_.mutex);
   EXPECT_TRUE(seen_.items.empty());
+}
+
+TEST_F(Tray, ASecondBuildNamesTheIconThatExists) {
+  ASSERT_TRUE(build());
+  auto again = build();
+  ASSERT_FALSE(again);
+  EXPECT_EQ(again.error().message, "the tray icon main-tray exists already");
+  EXPECT_EQ(desktop_.tray_icons().size(), 1u);
 }
 
 TEST_F(Tray, AnIconTheShellRefusesIsAnError) {
@@ -137,7 +152,7 @@ TEST_F(Tray, AnIconTheShellRefusesIsAnError) {
   auto built = build();
   ASSERT_FALSE(built);
   EXPECT_NE(built.error().message.find("NIM_ADD"), std::string::npos) << built.error().message;
-  EXPECT_FALSE(desktop_.tray_icon(kTrayId));
+  EXPECT_TRUE(desktop_.tray_icons().empty());
 }
 
 TEST(WindowIcon, SetIconGivesTheWindowTheImageAsItsBigAndSmallIcon) {

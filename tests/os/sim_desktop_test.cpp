@@ -121,6 +121,34 @@ TEST_F(SimDesktop, DwmAttributesAreRecordedAndCheckedLikeDwmChecksThem) {
   EXPECT_EQ(DwmSetWindowAttribute(hwnd, DWMWA_CAPTION_COLOR, &caption, sizeof caption), E_HANDLE);
 }
 
+TEST_F(SimDesktop, TheDarkFrameAttributeIsABool) {
+  HWND hwnd = os::testing::make_window(WS_POPUP);
+  BOOL dark = TRUE;
+  EXPECT_EQ(DwmSetWindowAttribute(hwnd, DWMWA_USE_IMMERSIVE_DARK_MODE, &dark, sizeof dark), S_OK);
+  EXPECT_EQ(desktop_.dwm_attribute(hwnd, DWMWA_USE_IMMERSIVE_DARK_MODE), (std::vector<BYTE>{1, 0, 0, 0}));
+  BYTE one_byte = 0;
+  EXPECT_EQ(DwmSetWindowAttribute(hwnd, DWMWA_USE_IMMERSIVE_DARK_MODE, &one_byte, 1), E_INVALIDARG);
+  EXPECT_EQ(desktop_.dwm_attribute(hwnd, DWMWA_USE_IMMERSIVE_DARK_MODE), (std::vector<BYTE>{1, 0, 0, 0}));
+  DestroyWindow(hwnd);
+}
+
+TEST_F(SimDesktop, TheReportedVersionAndLocaleAreSetByTheControlApiUntilReset) {
+  desktop_.set_os_version({10, 0, 22631});
+  desktop_.set_user_locale("de-CH");
+  OSVERSIONINFOW info{};
+  info.dwOSVersionInfoSize = sizeof info;
+  ASSERT_EQ(RtlGetVersion(&info), STATUS_SUCCESS);
+  EXPECT_EQ(info.dwBuildNumber, 22631u);
+  WCHAR name[LOCALE_NAME_MAX_LENGTH];
+  EXPECT_EQ(GetUserDefaultLocaleName(name, LOCALE_NAME_MAX_LENGTH), 6);
+  EXPECT_EQ(std::u16string(name), u"de-CH");
+  desktop_.reset();
+  ASSERT_EQ(RtlGetVersion(&info), STATUS_SUCCESS);
+  EXPECT_EQ(std::tuple(info.dwMajorVersion, info.dwMinorVersion, info.dwBuildNumber), std::tuple(10u, 0u, 19045u));
+  GetUserDefaultLocaleName(name, LOCALE_NAME_MAX_LENGTH);
+  EXPECT_EQ(std::u16string(name), u"en-US");
+}
+
 TEST_F(SimDesktop, TheJournalHoldsTheProgramsCallsOnlyAndInjectionFailsThem) {
   clear_journal();
   desktop_.add_application();

@@ -15,6 +15,7 @@
 #include "os/sim/monitors.hpp"
 #include "os/sim/queue.hpp"
 #include "os/sim/shell_ui.hpp"
+#include "os/sim/system_info.hpp"
 #include "os/win32.hpp"
 #include "util/crash.hpp"
 #include "util/utf8.hpp"
@@ -319,6 +320,7 @@ void Desktop::reset() {
     });
   }
   reset_shell_ui();
+  reset_system_info();
   clear_journal();
   clear_injected_failures();
 }

@@ -29,13 +29,15 @@
 //                  answer_message_box (a button id) queue the user's answer of the next dialog of
 //                  that kind; with nothing queued a file dialog is cancelled and a message box
 //                  closed. file_dialog_requests, message_box_requests: what each dialog asked.
+//   System         set_os_version, set_user_locale: what RtlGetVersion and
+//                  GetUserDefaultLocaleName answer (by default 10.0.19045 and "en-US").
 //   Registry       registry_value: a value under HKEY_CURRENT_USER of the current user.
 //   Reading        windows, window_info, dwm_attribute, window_region, foreground, pastes, typed_text,
 //                  render_requests; the journal of the program's calls and failure injection
 //                  are in os/sim/journal.hpp.
 //   reset          closes the applications and returns clipboard, keyboard, cursor, monitors,
 //                  tray, queued menu and dialog answers with the records of menus and dialogs,
-//                  registry, journal and injected failures to their initial state; the program's
+//                  registry, system version and locale, journal and injected failures to their initial state; the program's
 //                  own windows and icons stay.
 // All timing follows util/clock.
 #include <cstdint>
@@ -192,6 +194,12 @@ struct MessageBoxRequest {
   int answer = 0;
 };
 
+struct OsVersion {
+  DWORD major = 10;
+  DWORD minor = 0;
+  DWORD build = 19045;
+};
+
 struct RegistryValue {
   DWORD type = 0;
   std::vector<BYTE> bytes;
@@ -248,6 +256,9 @@ class Desktop {
   void answer_message_box(int button);
   std::vector<FileDialogRequest> file_dialog_requests();
   std::vector<MessageBoxRequest> message_box_requests();
+
+  void set_os_version(const OsVersion& version);
+  void set_user_locale(std::string_view bcp47);
 
   // `key` is the path below HKEY_CURRENT_USER, e.g. "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
   // an empty `name` is the key's default value.

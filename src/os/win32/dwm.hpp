@@ -1,5 +1,5 @@
 #pragma once
-// Desktop Window Manager attributes of a window (title-bar colours).
+// Desktop Window Manager attributes of a window (dark frame, title-bar colours).
 #include "os/win32/types.hpp"
 
 namespace quorbin::os {
@@ -7,6 +7,8 @@ namespace quorbin::os {
 // 0x00BBGGRR.
 using COLORREF = DWORD;
 
+// A BOOL: TRUE draws the window's frame in the dark theme.
+inline constexpr DWORD DWMWA_USE_IMMERSIVE_DARK_MODE = 20;
 inline constexpr DWORD DWMWA_BORDER_COLOR = 34;
 inline constexpr DWORD DWMWA_CAPTION_COLOR = 35;
 inline constexpr DWORD DWMWA_TEXT_COLOR = 36;

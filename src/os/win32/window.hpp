@@ -137,6 +137,13 @@ BOOL ClientToScreen(HWND hWnd, POINT* lpPoint);
 // had; the caller must not use or delete hRgn afterwards. Answers nonzero on success.
 int SetWindowRgn(HWND hWnd, HRGN hRgn, BOOL bRedraw);
 
+// The title bar's text. SetWindowTextW answers FALSE for an invalid window; GetWindowTextW copies
+// at most nMaxCount - 1 characters and a NUL and answers the characters copied (0 for an empty
+// title or a failure, the last error telling which).
+BOOL SetWindowTextW(HWND hWnd, LPCWSTR lpString);
+int GetWindowTextW(HWND hWnd, LPWSTR lpString, int nMaxCount);
+int GetWindowTextLengthW(HWND hWnd);
+
 LONG_PTR GetWindowLongPtrW(HWND hWnd, int nIndex);
 // Answers the previous value; 0 with an unchanged last error when that value was 0.
 LONG_PTR SetWindowLongPtrW(HWND hWnd, int nIndex, LONG_PTR dwNewLong);
