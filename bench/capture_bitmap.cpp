@@ -34,9 +34,10 @@ std::vector<std::uint8_t> screenshot_dib(std::int32_t width, std::int32_t height
 void BM_BitmapCopyReadEncodeThumbnail(benchmark::State& state) {
   os::sim::Desktop desktop;
   os::sim::App app = desktop.add_application();
-  auto dib = screenshot_dib(3840, 2160);
+  // The application's data is made once: building it is no part of the capture.
+  const std::vector<os::sim::ClipData> formats{os::sim::clip::bitmap(screenshot_dib(3840, 2160))};
   for (auto _ : state) {
-    desktop.copy(app, {os::sim::clip::bitmap(dib)});
+    desktop.copy(app, formats);
     auto snapshot = clipboard::read_clipboard_snapshot();
     if (snapshot.kind != clipboard::SnapshotKind::Captured || !snapshot.entry->thumbnail) {
       state.SkipWithError("the bitmap was not captured");

@@ -28,12 +28,12 @@ std::uint16_t dib_bit_count(std::uint32_t bits) {
   return 0;
 }
 
-void put_u16(std::vector<std::uint8_t>& out, std::size_t at, std::uint16_t v) { std::memcpy(out.data() + at, &v, 2); }
-void put_u32(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t v) { std::memcpy(out.data() + at, &v, 4); }
+void put_u16(char* out, std::size_t at, std::uint16_t v) { std::memcpy(out + at, &v, 2); }
+void put_u32(char* out, std::size_t at, std::uint32_t v) { std::memcpy(out + at, &v, 4); }
 
 // The bitmap as a BMP file image, or none. Sizes are computed in 64 bits and checked before any
 // buffer is made, so a bitmap whose declared size is absurd cannot exhaust memory.
-std::optional<std::vector<std::uint8_t>> bitmap_as_bmp_file(os::HBITMAP bitmap) {
+std::optional<std::string> bitmap_as_bmp_file(os::HBITMAP bitmap) {
   os::BITMAP info{};
   if (os::GetObjectW(bitmap, sizeof info, &info) == 0) return std::nullopt;
   std::int64_t width = info.bmWidth;
@@ -64,21 +64,28 @@ std::optional<std::vector<std::uint8_t>> bitmap_as_bmp_file(os::HBITMAP bitmap) 
       .biClrUsed = static_cast<os::DWORD>(colors),
       .biClrImportant = 0,
   };
-  std::vector<std::uint8_t> file(file_size, 0);
   os::HDC screen = os::GetDC(nullptr);
   if (!screen) return std::nullopt;
-  int lines = os::GetDIBits(screen, bitmap, 0, static_cast<os::UINT>(height), file.data() + pixel_offset, header,
-                            os::DIB_RGB_COLORS);
+  // GetDIBits writes every pixel byte and the headers are written below, so the tens of
+  // megabytes of a screenshot are not zero-filled first.
+  std::string file;
+  file.resize_and_overwrite(file_size, [&](char* out, std::size_t size) -> std::size_t {
+    int lines = os::GetDIBits(screen, bitmap, 0, static_cast<os::UINT>(height), out + pixel_offset, header,
+                              os::DIB_RGB_COLORS);
+    if (lines <= 0) return 0;
+    std::uint64_t written = stride * static_cast<std::uint64_t>(lines);
+    if (written < image_size) std::memset(out + pixel_offset + written, 0, image_size - written);
+    out[0] = 'B';
+    out[1] = 'M';
+    put_u32(out, 2, static_cast<std::uint32_t>(file_size));
+    put_u16(out, 6, 0);
+    put_u16(out, 8, 0);
+    put_u32(out, 10, static_cast<std::uint32_t>(pixel_offset));
+    std::memcpy(out + kFileHeaderSize, header_words.data(), kInfoHeaderSize + 4 * colors);
+    return size;
+  });
   os::ReleaseDC(nullptr, screen);
-  if (lines == 0) return std::nullopt;
-
-  file[0] = 'B';
-  file[1] = 'M';
-  put_u32(file, 2, static_cast<std::uint32_t>(file_size));
-  put_u16(file, 6, 0);
-  put_u16(file, 8, 0);
-  put_u32(file, 10, static_cast<std::uint32_t>(pixel_offset));
-  std::memcpy(file.data() + kFileHeaderSize, header_words.data(), kInfoHeaderSize + 4 * colors);
+  if (file.empty()) return std::nullopt;
   return file;
 }
 
@@ -89,7 +96,7 @@ std::optional<ClassifiedEntry> read_bitmap_format() {
   if (!bitmap) return std::nullopt;
   auto file = bitmap_as_bmp_file(bitmap);
   if (!file) return std::nullopt;
-  auto decoded = image::decode_bmp(std::string_view(reinterpret_cast<const char*>(file->data()), file->size()));
+  auto decoded = image::decode_bmp(*file);
   if (!decoded) return std::nullopt;
   auto png = image::encode_png(*decoded);
   if (!png) return std::nullopt;

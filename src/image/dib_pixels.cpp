@@ -1,6 +1,9 @@
 #include "image/dib_pixels.hpp"
 
 #include <bit>
+#include <cstring>
+#include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace quorbin::image::dib {
@@ -42,9 +45,22 @@ std::string_view stored_row(const Header& header, std::string_view pixels, std::
   return pixels.substr(std::size_t{index} * header.stride, header.stride);
 }
 
+std::uint32_t load_u32(const char* p) {
+  std::uint32_t v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
 bool alpha_used(const Header& header, std::string_view pixels, std::uint32_t alpha_mask) {
   for (std::uint32_t y = 0; y < header.height; ++y) {
     std::string_view row = stored_row(header, pixels, y);
+    if (header.bit_count == 32) {
+      // Whole rows at a time: an opaque-less screenshot has to be read to its end.
+      std::uint32_t seen = 0;
+      for (std::uint32_t x = 0; x < header.width; ++x) seen |= load_u32(row.data() + std::size_t{x} * 4);
+      if ((seen & alpha_mask) != 0) return true;
+      continue;
+    }
     for (std::uint32_t x = 0; x < header.width; ++x) {
       if ((read_pixel(row, x, header.bit_count) & alpha_mask) != 0) return true;
     }
@@ -52,10 +68,60 @@ bool alpha_used(const Header& header, std::string_view pixels, std::uint32_t alp
   return false;
 }
 
+// Where an 8-bit channel sits in a 32-bit pixel, as a byte index; none for other masks.
+std::optional<std::size_t> byte_of(std::uint32_t mask) {
+  for (std::size_t k = 0; k < 4; ++k) {
+    if (mask == std::uint32_t{0xFF} << (8 * k)) return k;
+  }
+  return std::nullopt;
+}
+
+// Copies the channel bytes at the given indices of each 32-bit pixel. The indices are constants
+// for the usual layout (B, G, R, A in memory), so that loop compiles to fixed moves.
+template <bool Alpha, class R, class G, class B, class A>
+void copy_byte_channels(const Header& header, std::string_view pixels, Image& out, R r, G g, B b, A a) {
+  for (std::uint32_t y = 0; y < header.height; ++y) {
+    const char* from = stored_row(header, pixels, y).data();
+    std::uint8_t* to = out.row(y).data();
+    for (std::uint32_t x = 0; x < header.width; ++x, from += 4) {
+      *to++ = static_cast<std::uint8_t>(from[r]);
+      *to++ = static_cast<std::uint8_t>(from[g]);
+      *to++ = static_cast<std::uint8_t>(from[b]);
+      if constexpr (Alpha) *to++ = static_cast<std::uint8_t>(from[a]);
+    }
+  }
+}
+
+template <std::size_t N>
+using Index = std::integral_constant<std::size_t, N>;
+
+template <bool Alpha>
+void copy_channel_bytes(const Header& header, std::string_view pixels, Image& out, std::size_t r, std::size_t g,
+                        std::size_t b, std::size_t a) {
+  if (r == 2 && g == 1 && b == 0 && a == 3) {
+    copy_byte_channels<Alpha>(header, pixels, out, Index<2>{}, Index<1>{}, Index<0>{}, Index<3>{});
+  } else {
+    copy_byte_channels<Alpha>(header, pixels, out, r, g, b, a);
+  }
+}
+
+// 32-bit pixels whose channels are whole bytes (every common layout) are copied byte by byte,
+// without the table look-ups.
+bool decode_byte_channels(const Header& header, std::string_view pixels, bool alpha, Image& out) {
+  if (header.bit_count != 32) return false;
+  auto r = byte_of(header.masks.red), g = byte_of(header.masks.green), b = byte_of(header.masks.blue);
+  auto a = alpha ? byte_of(header.masks.alpha) : std::optional<std::size_t>(3);
+  if (!r || !g || !b || !a) return false;
+  if (alpha) copy_channel_bytes<true>(header, pixels, out, *r, *g, *b, *a);
+  else copy_channel_bytes<false>(header, pixels, out, *r, *g, *b, *a);
+  return true;
+}
+
 Image decode_masked(const Header& header, std::string_view pixels) {
   bool alpha = header.masks.alpha != 0 && alpha_used(header, pixels, header.masks.alpha);
-  Channel red(header.masks.red), green(header.masks.green), blue(header.masks.blue), opacity(alpha ? header.masks.alpha : 0);
   Image out(header.width, header.height, alpha ? PixelFormat::Rgba8 : PixelFormat::Rgb8);
+  if (decode_byte_channels(header, pixels, alpha, out)) return out;
+  Channel red(header.masks.red), green(header.masks.green), blue(header.masks.blue), opacity(alpha ? header.masks.alpha : 0);
   for (std::uint32_t y = 0; y < header.height; ++y) {
     std::string_view row = stored_row(header, pixels, y);
     std::uint8_t* to = out.row(y).data();

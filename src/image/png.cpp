@@ -54,24 +54,4 @@ Result<Image> decode_png(std::string_view bytes) {
   return out;
 }
 
-Result<std::string> encode_png(const Image& image) {
-  if (image.row_bytes() > static_cast<std::size_t>(std::numeric_limits<png_int_32>::max())) {
-    return fail("PNG encode failed: a row of {} bytes is too long", image.row_bytes());
-  }
-  png_image png = fresh_png_image();
-  png.width = image.width();
-  png.height = image.height();
-  png.format = png_format_of(image.format());
-  // One pass into a buffer of the worst-case size, then trimmed: compressing twice to learn the
-  // exact size first would cost more than the memory.
-  std::string out(PNG_IMAGE_PNG_SIZE_MAX(png), '\0');
-  png_alloc_size_t size = out.size();
-  if (!png_image_write_to_memory(&png, out.data(), &size, 0, image.pixels().data(),
-                                 static_cast<png_int_32>(image.row_bytes()), nullptr)) {
-    return fail("PNG encode failed: {}", png.message);
-  }
-  out.resize(size);
-  return out;
-}
-
 }  // namespace quorbin::image

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "link_preview/ascii.hpp"
+#include "link_preview/metadata_prefix.hpp"
 #include "link_preview/parse_budget.hpp"
 #include "util/utf8.hpp"
 
@@ -102,7 +103,8 @@ LinkMetadata extract_link_metadata(std::string_view html, const url::Url& page_u
   // Recording parse errors copies the stack of open elements for each one: on a deeply nested
   // page that alone costs seconds, and nothing here reads the errors.
   options.max_errors = 0;
-  std::string_view parsed = html.substr(0, affordable_length(html));
+  std::string_view parsed = html.substr(0, metadata_prefix_length(html));
+  parsed = parsed.substr(0, affordable_length(parsed));
   std::unique_ptr<GumboOutput, OutputFree> output(
       gumbo_parse_with_options(&options, parsed.data(), parsed.size()));
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -137,25 +140,41 @@ TEST_F(MonitorTest, PausingWhileAChangeSettlesDropsIt) {
 }
 
 // What the clipboard writer does: mark, open, write, record the sequence while still open, close.
-void write_own_rich_text(const ClipboardMonitorHandle& monitor, std::string_view rtf) {
+void write_own(const ClipboardMonitorHandle& monitor, os::UINT format, std::string_view bytes) {
   suppress_own_clipboard_write(monitor);
   ASSERT_TRUE(open_clipboard_with_retries());
   os::EmptyClipboard();
-  os::HGLOBAL block = os::GlobalAlloc(os::GMEM_MOVEABLE, rtf.size());
-  std::memcpy(os::GlobalLock(block), rtf.data(), rtf.size());
+  os::HGLOBAL block = os::GlobalAlloc(os::GMEM_MOVEABLE, bytes.size());
+  std::memcpy(os::GlobalLock(block), bytes.data(), bytes.size());
   os::GlobalUnlock(block);
-  os::SetClipboardData(os::RegisterClipboardFormatW(u"Rich Text Format"), block);
+  os::SetClipboardData(format, block);
   record_own_clipboard_write(monitor);
   close_clipboard_anonymously();
 }
 
-TEST_F(MonitorTest, AnOwnWriteDrainedByAnEarlierChangesSettleIsNotCaptured) {
+std::string utf16_with_nul(std::u16string_view text) {
+  return std::string(reinterpret_cast<const char*>(text.data()), text.size() * 2) + std::string(2, '\0');
+}
+
+struct OwnWriteCase {
+  std::string name;
+  std::function<os::UINT()> format;
+  std::string bytes;
+};
+
+void PrintTo(const OwnWriteCase& c, std::ostream* out) { *out << c.name; }
+
+class MonitorOwnWrites : public MonitorTest, public ::testing::WithParamInterface<OwnWriteCase> {};
+
+// Unicode text also gains formats that the system makes from it at close; the number the writer
+// recorded must still be the one the reader sees.
+TEST_P(MonitorOwnWrites, AnOwnWriteDrainedByAnEarlierChangesSettleIsNotCaptured) {
   start_monitor();
   clock_.close_gate();
   copy_text("someone else's copy");
   ASSERT_TRUE(clock_.wait_for_sleeper());
   // Inside the settle of that change the program writes a secret; its notification is coalesced.
-  write_own_rich_text(*monitor_, "{\\rtf1 4111 1111 1111 1111}");
+  write_own(*monitor_, GetParam().format(), GetParam().bytes);
   clock_.let_one_through();
   ASSERT_TRUE(logged(Level::Debug, "clipboard monitor: own clipboard write, skipping"));
   EXPECT_TRUE(logs_.has(Level::Debug, "clipboard monitor: coalesced 1 extra event(s)"));
@@ -164,6 +183,14 @@ TEST_F(MonitorTest, AnOwnWriteDrainedByAnEarlierChangesSettleIsNotCaptured) {
   clock_.let_one_through();
   EXPECT_EQ(next_text(), "next copy");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, MonitorOwnWrites,
+    ::testing::Values(OwnWriteCase{"RichText", [] { return os::RegisterClipboardFormatW(u"Rich Text Format"); },
+                                   "{\\rtf1 4111 1111 1111 1111}"},
+                      OwnWriteCase{"UnicodeText", [] { return os::UINT(os::CF_UNICODETEXT); },
+                                   utf16_with_nul(u"4111 1111 1111 1111")}),
+    [](const auto& info) { return info.param.name; });
 
 struct MarkerCase {
   std::u16string format;

@@ -169,6 +169,21 @@ TEST(Clipboard, TheSequenceNumberMovesWithChangesOnly) {
   EXPECT_NE(GetClipboardSequenceNumber(), before);
 }
 
+TEST(Clipboard, SynthesisAtCloseAndOnReadLeavesTheWritersNumber) {
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  ASSERT_TRUE(EmptyClipboard());
+  ASSERT_NE(SetClipboardData(CF_UNICODETEXT, text_block(u"written")), nullptr);
+  DWORD written = GetClipboardSequenceNumber();
+  ASSERT_TRUE(CloseClipboard());
+  ASSERT_TRUE(IsClipboardFormatAvailable(CF_TEXT));
+  ASSERT_TRUE(IsClipboardFormatAvailable(CF_LOCALE));
+  EXPECT_EQ(GetClipboardSequenceNumber(), written);
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EXPECT_NE(GetClipboardData(CF_TEXT), nullptr);
+  ASSERT_TRUE(CloseClipboard());
+  EXPECT_EQ(GetClipboardSequenceNumber(), written);
+}
+
 TEST(Clipboard, TheClipboardOwnsItsDataAndFreesWhatItReplaces) {
   HGLOBAL first = text_block(u"first");
   HGLOBAL second = text_block(u"second");

@@ -21,16 +21,14 @@ void notify_listeners(World& w) {
     if (Thread* t = thread_of(w, listener)) post(w, *t, listener, WM_CLIPBOARDUPDATE, 0, 0);
 }
 
+// The number stays: it moved with the writer's EmptyClipboard and SetClipboardData, and a writer
+// that recorded it before closing must see it again in the readers that follow.
 void add_synthesised(World& w) {
   Clipboard& cb = w.clipboard;
   bool text = find_format(w, CF_TEXT) || find_format(w, CF_OEMTEXT) || find_format(w, CF_UNICODETEXT);
-  if (text && !find_format(w, CF_LOCALE)) {
-    cb.formats.push_back(ClipFormat{CF_LOCALE, locale_block(), 0});
-    ++cb.sequence;
-  }
-  auto made = formats_to_synthesise(cb.formats);
-  for (const Synthesis& s : made) cb.formats.push_back(ClipFormat{s.format, nullptr, s.from});
-  if (!made.empty()) ++cb.sequence;
+  if (text && !find_format(w, CF_LOCALE)) cb.formats.push_back(ClipFormat{CF_LOCALE, locale_block(), 0});
+  for (const Synthesis& s : formats_to_synthesise(cb.formats))
+    cb.formats.push_back(ClipFormat{s.format, nullptr, s.from});
 }
 
 void free_all(Clipboard& cb) {

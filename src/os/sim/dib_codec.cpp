@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <optional>
 
 namespace quorbin::os::sim {
 namespace {
@@ -35,29 +36,40 @@ Masks masks_of(const DibLayout& layout, const BYTE* info) {
   return {kRedMask, kGreenMask, kBlueMask, kAlphaMask};
 }
 
-// A channel's value scaled to 8 bits.
-std::uint32_t channel(DWORD raw, DWORD mask) {
-  if (mask == 0) return 0;
-  int shift = std::countr_zero(mask);
-  std::uint64_t max = (std::uint64_t{mask} >> shift);
-  std::uint64_t value = (std::uint64_t{raw} & mask) >> shift;
-  return static_cast<std::uint32_t>((value * 255 + max / 2) / max);
-}
+// One channel of a 16- or 32-bit pixel scaled to 8 bits, its shift and range worked out once per
+// image rather than once per sample.
+class Channel {
+ public:
+  explicit Channel(DWORD mask)
+      : mask_(mask), shift_(mask ? std::countr_zero(mask) : 0), max_(std::uint64_t{mask} >> shift_) {}
+  std::uint32_t operator()(DWORD raw) const {
+    if (mask_ == 0) return 0;
+    std::uint64_t value = (std::uint64_t{raw} & mask_) >> shift_;
+    return static_cast<std::uint32_t>((value * 255 + max_ / 2) / max_);
+  }
 
-std::uint32_t from_channels(const Masks& m, DWORD raw) {
-  return channel(raw, m.alpha) << 24 | channel(raw, m.red) << 16 | channel(raw, m.green) << 8 | channel(raw, m.blue);
-}
+ private:
+  DWORD mask_;
+  int shift_;
+  std::uint64_t max_;
+};
+
+struct Channels {
+  explicit Channels(const Masks& m) : red(m.red), green(m.green), blue(m.blue), alpha(m.alpha) {}
+  std::uint32_t operator()(DWORD raw) const { return alpha(raw) << 24 | red(raw) << 16 | green(raw) << 8 | blue(raw); }
+  Channel red, green, blue, alpha;
+};
 
 std::uint32_t from_quad(const RGBQUAD& q) {
   return std::uint32_t{q.rgbRed} << 16 | std::uint32_t{q.rgbGreen} << 8 | q.rgbBlue;
 }
 
-std::uint32_t read_pixel(const DibLayout& layout, const Masks& masks, const std::vector<RGBQUAD>& palette,
+std::uint32_t read_pixel(const DibLayout& layout, const Channels& channels, const std::vector<RGBQUAD>& palette,
                          const BYTE* line, std::size_t x) {
   switch (layout.bit_count) {
     case 24: return from_quad(RGBQUAD{line[3 * x], line[3 * x + 1], line[3 * x + 2], 0});
-    case 16: return from_channels(masks, DWORD{line[2 * x]} | DWORD{line[2 * x + 1]} << 8);
-    case 32: return from_channels(masks, read_dword(line + 4 * x));
+    case 16: return channels(DWORD{line[2 * x]} | DWORD{line[2 * x + 1]} << 8);
+    case 32: return channels(read_dword(line + 4 * x));
     default: {
       const std::size_t bit = x * layout.bit_count;
       const unsigned shift = 8 - layout.bit_count - bit % 8;
@@ -65,6 +77,14 @@ std::uint32_t read_pixel(const DibLayout& layout, const Masks& masks, const std:
       return index < palette.size() ? from_quad(palette[index]) : 0;
     }
   }
+}
+
+// 32-bit pixels already in the screen's layout need no scaling: each is the stored DWORD with the
+// bits of an absent alpha channel cleared. Answers the bits to keep, or none for other layouts.
+std::optional<DWORD> screen_layout_keep(const DibLayout& layout, const Masks& m) {
+  if (layout.bit_count != 32 || m.red != kRedMask || m.green != kGreenMask || m.blue != kBlueMask) return std::nullopt;
+  if (m.alpha != 0 && m.alpha != kAlphaMask) return std::nullopt;
+  return kRedMask | kGreenMask | kBlueMask | m.alpha;
 }
 
 }  // namespace
@@ -114,9 +134,18 @@ gdi::Bitmap decode_dib(const DibLayout& layout, const BYTE* info, const BYTE* bi
   const auto width = static_cast<std::size_t>(layout.width);
   const auto rows = static_cast<std::size_t>(layout.rows);
   out.pixels.resize(width * rows);
+  const std::optional<DWORD> keep = screen_layout_keep(layout, masks);
+  const Channels channels(masks);
   for (std::size_t row = 0; row < rows; ++row) {
     const BYTE* line = bits + layout.stride * (layout.top_down ? row : rows - 1 - row);
-    for (std::size_t x = 0; x < width; ++x) out.pixels[row * width + x] = read_pixel(layout, masks, palette, line, x);
+    std::uint32_t* to = out.pixels.data() + row * width;
+    if (keep == 0xFFFFFFFF) {
+      std::memcpy(to, line, width * sizeof *to);
+    } else if (keep) {
+      for (std::size_t x = 0; x < width; ++x) to[x] = read_dword(line + 4 * x) & *keep;
+    } else {
+      for (std::size_t x = 0; x < width; ++x) to[x] = read_pixel(layout, channels, palette, line, x);
+    }
   }
   return out;
 }
@@ -132,16 +161,17 @@ void encode_dib_rows(const gdi::Bitmap& bitmap, const DibLayout& layout, std::si
   for (std::size_t scan = first; scan < first + count; ++scan) {
     const std::size_t row = layout.top_down ? scan : rows - 1 - scan;
     BYTE* line = bits + layout.stride * (scan - first);
+    const std::uint32_t* from = bitmap.pixels.data() + row * width;
+    // A 32-bit row is the bitmap's own row: no padding, the same bytes.
+    if (layout.bit_count == 32) {
+      std::memcpy(line, from, width * sizeof *from);
+      continue;
+    }
     std::memset(line, 0, layout.stride);
     for (std::size_t x = 0; x < width; ++x) {
-      const std::uint32_t p = bitmap.pixels[row * width + x];
-      if (layout.bit_count == 32) {
-        std::memcpy(line + 4 * x, &p, sizeof p);
-      } else {
-        line[3 * x] = static_cast<BYTE>(p);
-        line[3 * x + 1] = static_cast<BYTE>(p >> 8);
-        line[3 * x + 2] = static_cast<BYTE>(p >> 16);
-      }
+      line[3 * x] = static_cast<BYTE>(from[x]);
+      line[3 * x + 1] = static_cast<BYTE>(from[x] >> 8);
+      line[3 * x + 2] = static_cast<BYTE>(from[x] >> 16);
     }
   }
 }
