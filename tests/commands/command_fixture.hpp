@@ -58,6 +58,9 @@ class CommandFixture : public ::testing::Test {
     if (manage_state_) running_->app().manage(state_);
     page_ = std::make_shared<host::testing::RecordingPage>("main");
     running_->app().pages().attach(page_);
+    // Building the windows journals calls of its own (their frames' theme); tests look at the
+    // commands' calls only.
+    os::sim::clear_journal();
   }
 
   // The answer's JSON, parsed; a failure's value is the rejection.

@@ -4,7 +4,7 @@
 
 #include "host/clipboard_plugin.hpp"
 #include "host/plugin_context.hpp"
-#include "os/dib_builder.hpp"
+#include "conformance/dib_builder.hpp"
 #include "os/sim/desktop.hpp"
 #include "os/win32.hpp"
 #include "util/base64.hpp"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "os/window_fixture.hpp"
+#include "conformance/window_fixture.hpp"
 #include "os/win32.hpp"
 
 namespace quorbin::os {
