@@ -96,15 +96,15 @@ CryptoResult<Key> derive_key(std::string_view passphrase, std::span<const std::u
   std::unique_ptr<EVP_KDF_CTX, decltype(&EVP_KDF_CTX_free)> ctx(EVP_KDF_CTX_new(kdf.get()), &EVP_KDF_CTX_free);
   if (!ctx) return crypto_fail(BackupCryptoError::Kind::Decrypt, openssl_error());
   std::uint64_t rounds = iterations == 0 ? 1 : iterations;
-  // No SP 800-132 minimums: a file sealed with one round must still open.
-  int pkcs5_checks = 0;
+  // PKCS #5 mode switches off the SP 800-132 minimums: a file sealed with one round must open.
+  int pkcs5_mode = 1;
   char digest[] = "SHA256";
   OSSL_PARAM params[] = {
       OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_PASSWORD, const_cast<char*>(passphrase.data()), passphrase.size()),
       OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_SALT, const_cast<std::uint8_t*>(salt.data()), salt.size()),
       OSSL_PARAM_construct_uint64(OSSL_KDF_PARAM_ITER, &rounds),
       OSSL_PARAM_construct_utf8_string(OSSL_KDF_PARAM_DIGEST, digest, 0),
-      OSSL_PARAM_construct_int(OSSL_KDF_PARAM_PKCS5, &pkcs5_checks),
+      OSSL_PARAM_construct_int(OSSL_KDF_PARAM_PKCS5, &pkcs5_mode),
       OSSL_PARAM_construct_end(),
   };
   Key key{};
