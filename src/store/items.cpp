@@ -54,13 +54,15 @@ Result<void> set_item_pinned(Store& store, const util::Uuid& id, bool pinned) {
   });
 }
 
-Result<void> purge_trashed_item(Store& store, const util::Uuid& id) {
+namespace {
+
+// Deletes the row that `where` selects by ?1, its image files first.
+Result<void> purge_row(Store& store, const util::Uuid& id, std::string_view where) {
   const std::string id_text = util::to_hyphenated(id);
   auto session = store.lock();
   Database& db = session.db();
 
-  auto select = db.prepare(
-      "SELECT thumbnail_path, link_image_path FROM clipboard_items WHERE id = ?1 AND deleted_at IS NOT NULL");
+  auto select = db.prepare(fmt::format("SELECT thumbnail_path, link_image_path FROM clipboard_items WHERE {}", where));
   if (!select) return std::unexpected(select.error());
   select->bind_text(1, id_text);
   auto has_row = select->step();
@@ -74,11 +76,19 @@ Result<void> purge_trashed_item(Store& store, const util::Uuid& id) {
     remove_stored_image(session.thumbnails_dir(), link_image);
   }
 
-  auto remove = db.prepare("DELETE FROM clipboard_items WHERE id = ?1 AND deleted_at IS NOT NULL");
+  auto remove = db.prepare(fmt::format("DELETE FROM clipboard_items WHERE {}", where));
   if (!remove) return std::unexpected(remove.error());
   remove->bind_text(1, id_text);
   return remove->run();
 }
+
+}  // namespace
+
+Result<void> purge_trashed_item(Store& store, const util::Uuid& id) {
+  return purge_row(store, id, "id = ?1 AND deleted_at IS NOT NULL");
+}
+
+Result<void> purge_item(Store& store, const util::Uuid& id) { return purge_row(store, id, "id = ?1"); }
 
 Result<bool> insert_imported_item(Store& store, const ImportedItem& item) {
   const std::string hash = util::sha256_hex(item.data);

@@ -27,6 +27,10 @@ Result<void> set_item_pinned(Store& store, const util::Uuid& id, bool pinned);
 // Deletes a trashed item for good, its image files first. An item in the history is left alone.
 Result<void> purge_trashed_item(Store& store, const util::Uuid& id);
 
+// Deletes an item for good, in the history or in the trash, its image files first: for sources
+// whose plaintext must not stay behind once the vault holds it.
+Result<void> purge_item(Store& store, const util::Uuid& id);
+
 // An item from a backup, its texts stored exactly as given (the caller passes the hyphenated id,
 // a content type tag and store time texts). No thumbnail, no link data, no caps, no 10-second
 // de-duplication.

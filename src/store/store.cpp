@@ -19,6 +19,8 @@ constexpr std::string_view kPragmas[] = {
     "PRAGMA journal_mode = WAL",
     "PRAGMA synchronous = NORMAL",
     "PRAGMA foreign_keys = ON",
+    // Deleted rows are overwritten, so a purged secret's plaintext does not linger in free pages.
+    "PRAGMA secure_delete = ON",
 };
 
 }  // namespace
