@@ -1,0 +1,38 @@
+#pragma once
+// The web-view backend on this platform: the bridge that serves the embedded page to any browser
+// on the loopback interface and carries its invokes and events. As a plugin it starts with the
+// application's loop and stops with it. At start it writes bridge.json (the URL and the token)
+// into the data folder and logs the URL; the token is never logged.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "host/bridge/server.hpp"
+#include "host/plugin.hpp"
+
+namespace quorbin::host::bridge {
+
+// QUORBIN_BRIDGE_PORT, or 0 (any free port) when unset; fails for a value that is not a port.
+Result<std::uint16_t> port_from_environment();
+
+class BridgePlugin final : public Plugin {
+ public:
+  std::string_view name() const override { return "bridge"; }
+  Result<> start(const App& app) override;
+  void stop() override;
+
+  // Known once started.
+  const std::string& url() const { return url_; }
+  const std::string& token() const { return token_; }
+  const std::filesystem::path& bridge_file() const { return bridge_file_; }
+
+ private:
+  std::unique_ptr<Server> server_;
+  std::string url_;
+  std::string token_;
+  std::filesystem::path bridge_file_;
+};
+
+}  // namespace quorbin::host::bridge

@@ -1,0 +1,338 @@
+#include "host/bridge/sim_channel.hpp"
+
+#include <algorithm>
+#include <functional>
+
+#include <nlohmann/json.hpp>
+
+#include "os/sim/journal.hpp"
+#include "os/win32/clipboard.hpp"
+#include "util/base64.hpp"
+#include "util/utf8.hpp"
+
+namespace quorbin::host::bridge {
+
+using json = nlohmann::json;
+namespace sim = os::sim;
+
+namespace {
+
+json handle_json(os::HWND hwnd) {
+  if (!hwnd) return nullptr;
+  return reinterpret_cast<std::uintptr_t>(hwnd);
+}
+
+os::HWND to_hwnd(const json& value) { return reinterpret_cast<os::HWND>(value.get<std::uintptr_t>()); }
+
+json rect_json(const os::RECT& r) { return json::array({r.left, r.top, r.right, r.bottom}); }
+
+os::RECT to_rect(const json& value) {
+  return os::RECT{value.at(0).get<os::LONG>(), value.at(1).get<os::LONG>(), value.at(2).get<os::LONG>(),
+                  value.at(3).get<os::LONG>()};
+}
+
+struct NamedFormat {
+  std::string_view name;
+  os::UINT format;
+};
+constexpr NamedFormat kStandardFormats[] = {
+    {"CF_UNICODETEXT", os::CF_UNICODETEXT}, {"CF_DIB", os::CF_DIB}, {"CF_BITMAP", os::CF_BITMAP},
+    {"CF_HDROP", os::CF_HDROP}, {"CF_TEXT", os::CF_TEXT},
+};
+
+std::optional<os::UINT> standard_format(std::string_view name) {
+  auto it = std::ranges::find(kStandardFormats, name, &NamedFormat::name);
+  if (it == std::end(kStandardFormats)) return std::nullopt;
+  return it->format;
+}
+
+// A format's bytes: a text as its UTF-8 bytes, or {"base64": …}.
+std::vector<os::BYTE> value_bytes(const json& value) {
+  if (value.is_string()) {
+    const auto& text = value.get_ref<const std::string&>();
+    return {text.begin(), text.end()};
+  }
+  if (value.contains("text")) return value_bytes(value.at("text"));
+  auto decoded = base64::decode(value.at("base64").get<std::string>());
+  if (!decoded) throw std::invalid_argument(decoded.error().message);
+  return *decoded;
+}
+
+std::string value_text(const json& value) {
+  auto bytes = value_bytes(value);
+  return {bytes.begin(), bytes.end()};
+}
+
+sim::ClipData clip_of(const std::string& name, const json& value) {
+  sim::ClipData data;
+  if (name == "CF_UNICODETEXT") data = sim::clip::text(value_text(value));
+  else if (name == "HTML Format") data = sim::clip::html(value_text(value));
+  else if (name == "Rich Text Format") data = sim::clip::rtf(value_text(value));
+  else if (name == "CF_DIB") data = sim::clip::dib(value_bytes(value));
+  else if (name == "CF_BITMAP") data = sim::clip::bitmap(value_bytes(value));
+  else if (name == "CF_HDROP") data = sim::clip::files(value.is_array() ? value.get<std::vector<std::string>>()
+                                                                         : value.at("paths").get<std::vector<std::string>>());
+  else if (standard_format(name)) data = sim::ClipData{*standard_format(name), {}, value_bytes(value), false};
+  else data = sim::clip::registered(std::u16string(name.begin(), name.end()), value_bytes(value));
+  if (value.is_object() && value.value("delayed", false)) data = sim::clip::delayed(std::move(data));
+  return data;
+}
+
+json window_json(const sim::WindowInfo& w, const std::map<os::HWND, std::string>& labels) {
+  auto label = labels.find(w.hwnd);
+  return json{{"hwnd", handle_json(w.hwnd)}, {"pid", w.pid},        {"thread", w.thread},
+              {"class", w.class_name},       {"title", w.title},    {"visible", w.visible},
+              {"rect", rect_json(w.rect)},   {"style", w.style},    {"ex_style", w.ex_style},
+              {"label", label == labels.end() ? json(nullptr) : json(label->second)}};
+}
+
+json app_json(const sim::App& app) { return json{{"pid", app.pid}, {"thread", app.thread}, {"hwnd", handle_json(app.hwnd)}}; }
+
+json monitor_json(const sim::MonitorSpec& m) {
+  return json{{"rect", rect_json(m.rect)}, {"work", rect_json(m.work)}, {"scale", m.scale}};
+}
+
+}  // namespace
+
+// The operations, each reading its request's fields and answering the reply's value.
+struct SimOps {
+  SimChannel& channel;
+  const json& request;
+
+  sim::Desktop& desktop() const { return channel.desktop_; }
+
+  sim::App app() const {
+    const auto name = request.at("app").get<std::string>();
+    std::lock_guard lock(channel.mutex_);
+    auto it = channel.apps_.find(name);
+    if (it == channel.apps_.end()) throw std::invalid_argument("no application " + name);
+    return it->second;
+  }
+
+  json windows() const {
+    std::map<os::HWND, std::string> labels;
+    for (const auto& window : channel.app_.windows())
+      if (auto hwnd = window.hwnd()) labels.emplace(*hwnd, window.label());
+    json all = json::array();
+    for (const auto& w : desktop().windows()) all.push_back(window_json(w, labels));
+    return all;
+  }
+
+  json add_app() const {
+    sim::AppOptions options;
+    options.image_name = request.value("image", options.image_name);
+    options.title = request.value("title", options.title);
+    if (request.contains("rect")) options.rect = to_rect(request.at("rect"));
+    if (request.contains("paste_formats")) {
+      options.paste_formats.clear();
+      for (const auto& name : request.at("paste_formats")) {
+        auto format = standard_format(name.get<std::string>());
+        if (!format) throw std::invalid_argument("no standard format " + name.get<std::string>());
+        options.paste_formats.push_back(*format);
+      }
+    }
+    auto added = desktop().add_application(options);
+    std::lock_guard lock(channel.mutex_);
+    channel.apps_.insert_or_assign(options.image_name, added);
+    return app_json(added);
+  }
+
+  json apps() const {
+    std::lock_guard lock(channel.mutex_);
+    json all = json::array();
+    for (const auto& [name, app] : channel.apps_) {
+      json entry = app_json(app);
+      entry["app"] = name;
+      all.push_back(std::move(entry));
+    }
+    return all;
+  }
+
+  json close_app() const {
+    auto closing = app();
+    desktop().close_application(closing);
+    std::lock_guard lock(channel.mutex_);
+    channel.apps_.erase(request.at("app").get<std::string>());
+    return nullptr;
+  }
+
+  json copy() const {
+    std::vector<sim::ClipData> formats;
+    for (const auto& [name, value] : request.at("formats").items()) formats.push_back(clip_of(name, value));
+    return desktop().copy(app(), formats);
+  }
+
+  json focus() const { return request.contains("app") ? desktop().focus(app()) : desktop().focus(to_hwnd(request.at("hwnd"))); }
+
+  json type() const {
+    if (request.contains("text")) return desktop().type_text(request.at("text").get<std::string>());
+    std::vector<sim::Key> keys;
+    for (const auto& key : request.at("keys")) keys.push_back({key.at("vk").get<int>(), key.value("up", false)});
+    desktop().type(keys);
+    return true;
+  }
+
+  json press() const {
+    std::vector<sim::Key> keys;
+    const auto vks = request.at("vks").get<std::vector<int>>();
+    for (int vk : vks) keys.push_back({vk, false});
+    for (auto vk = vks.rbegin(); vk != vks.rend(); ++vk) keys.push_back({*vk, true});
+    desktop().type(keys);
+    return nullptr;
+  }
+
+  json press_hotkey() const {
+    return desktop().press_hotkey(request.at("modifiers").get<os::UINT>(), request.at("vk").get<os::UINT>());
+  }
+
+  json monitors() const {
+    std::lock_guard lock(channel.mutex_);
+    if (request.contains("monitors")) {
+      std::vector<sim::MonitorSpec> specs;
+      for (const auto& m : request.at("monitors"))
+        specs.push_back({to_rect(m.at("rect")), to_rect(m.at("work")), m.value("scale", 1.0)});
+      desktop().set_monitors(specs);
+      channel.monitors_ = std::move(specs);
+    }
+    json all = json::array();
+    for (const auto& m : channel.monitors_) all.push_back(monitor_json(m));
+    return all;
+  }
+
+  json click_tray() const {
+    auto button = request.value("button", std::string("left")) == "right" ? sim::MouseButton::Right : sim::MouseButton::Left;
+    return desktop().click_tray(request.at("id").get<os::UINT>(), button);
+  }
+
+  json tray_icons() const {
+    json all = json::array();
+    for (const auto& icon : desktop().tray_icons())
+      all.push_back({{"hwnd", handle_json(icon.hwnd)}, {"id", icon.id}, {"tip", icon.tip}, {"version", icon.version}});
+    return all;
+  }
+
+  json choose_menu_item() const {
+    if (request.contains("text")) desktop().choose_menu_item(request.at("text").get<std::string>());
+    else desktop().choose_menu_item(request.at("id").get<os::UINT_PTR>());
+    return nullptr;
+  }
+
+  json menus() const {
+    json all = json::array();
+    for (const auto& menu : desktop().menu_requests()) {
+      json items = json::array();
+      for (const auto& item : menu.items)
+        items.push_back({{"id", item.id}, {"text", item.text}, {"separator", item.separator},
+                         {"grayed", item.grayed}, {"checked", item.checked}});
+      all.push_back({{"owner", handle_json(menu.owner)}, {"items", items}, {"chosen", menu.chosen}});
+    }
+    return all;
+  }
+
+  std::optional<std::string> dialog_path() const {
+    const auto& path = request.at("path");
+    if (path.is_null()) return std::nullopt;
+    return path.get<std::string>();
+  }
+
+  json pastes() const {
+    json all = json::array();
+    for (const auto& paste : desktop().pastes(app()))
+      all.push_back({{"opened", paste.opened}, {"format", paste.format}, {"base64", base64::encode(paste.bytes)}});
+    return all;
+  }
+
+  json typed_text() const {
+    auto text = desktop().typed_text(app());
+    return utf8::from_utf16_lossy(text);
+  }
+
+  json journal() const {
+    auto entries = request.contains("call") ? sim::journal_of(request.at("call").get<std::string>()) : sim::journal();
+    json all = json::array();
+    for (const auto& entry : entries) {
+      auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(entry.at.time_since_epoch()).count();
+      all.push_back({{"call", entry.call}, {"args", entry.args}, {"at_ms", ms}});
+    }
+    return all;
+  }
+
+  json reset() const {
+    desktop().reset();
+    std::lock_guard lock(channel.mutex_);
+    channel.apps_.clear();
+    channel.monitors_.clear();
+    return nullptr;
+  }
+};
+
+namespace {
+
+using Op = std::function<json(const SimOps&)>;
+
+json done(auto&& action) {
+  action();
+  return nullptr;
+}
+
+const std::map<std::string, Op, std::less<>>& operations() {
+  static const std::map<std::string, Op, std::less<>> ops{
+      {"windows", &SimOps::windows},
+      {"foreground", [](const SimOps& o) { return handle_json(o.desktop().foreground()); }},
+      {"add_app", &SimOps::add_app},
+      {"apps", &SimOps::apps},
+      {"close_app", &SimOps::close_app},
+      {"copy", &SimOps::copy},
+      {"focus", &SimOps::focus},
+      {"type", &SimOps::type},
+      {"press", &SimOps::press},
+      {"press_hotkey", &SimOps::press_hotkey},
+      {"set_cursor", [](const SimOps& o) {
+         return done([&] { o.desktop().set_cursor({o.request.at("x").get<os::LONG>(), o.request.at("y").get<os::LONG>()}); });
+       }},
+      {"set_caret", [](const SimOps& o) { return done([&] { o.desktop().set_caret(o.app(), to_rect(o.request.at("rect"))); }); }},
+      {"clear_caret", [](const SimOps& o) { return done([&] { o.desktop().clear_caret(o.app()); }); }},
+      {"monitors", &SimOps::monitors},
+      {"click_tray", &SimOps::click_tray},
+      {"tray_icons", &SimOps::tray_icons},
+      {"choose_menu_item", &SimOps::choose_menu_item},
+      {"dismiss_menu", [](const SimOps& o) { return done([&] { o.desktop().dismiss_menu(); }); }},
+      {"menus", &SimOps::menus},
+      {"answer_open_dialog", [](const SimOps& o) { return done([&] { o.desktop().answer_open_dialog(o.dialog_path()); }); }},
+      {"answer_save_dialog", [](const SimOps& o) { return done([&] { o.desktop().answer_save_dialog(o.dialog_path()); }); }},
+      {"answer_message_box", [](const SimOps& o) {
+         return done([&] { o.desktop().answer_message_box(o.request.at("button").get<int>()); });
+       }},
+      {"pastes", &SimOps::pastes},
+      {"typed_text", &SimOps::typed_text},
+      {"journal", &SimOps::journal},
+      {"clear_journal", [](const SimOps&) { return done([] { sim::clear_journal(); }); }},
+      {"reset", &SimOps::reset},
+  };
+  return ops;
+}
+
+json reply_to(const json& request, const SimOps& ops) {
+  if (!request.is_object() || !request.contains("op") || !request.at("op").is_string())
+    return json{{"ok", false}, {"error", "the request names no op"}};
+  const auto& name = request.at("op").get_ref<const std::string&>();
+  auto op = operations().find(name);
+  if (op == operations().end()) return json{{"ok", false}, {"error", "unknown op " + name}};
+  try {
+    return json{{"ok", true}, {"value", op->second(ops)}};
+  } catch (const std::exception& e) {
+    return json{{"ok", false}, {"error", fmt::format("{}: {}", name, e.what())}};
+  }
+}
+
+}  // namespace
+
+Result<std::string> SimChannel::handle(std::string_view text) {
+  json request = json::parse(text, nullptr, false);
+  if (request.is_discarded()) return fail("the request is not JSON");
+  json reply = reply_to(request, SimOps{*this, request});
+  if (request.is_object() && request.contains("id")) reply["id"] = request.at("id");
+  return reply.dump();
+}
+
+}  // namespace quorbin::host::bridge

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "bridge/bridge_fixture.hpp"
+#include "host/bridge/token.hpp"
+
+namespace quorbin::bridge_testing {
+namespace {
+
+using BridgeFile = BridgeTest;
+
+TEST_F(BridgeFile, HoldsTheUrlAndTokenForTheOwnerAlone) {
+  const auto path = data_root_ / "roaming" / "com.quorbin.app" / "bridge.json";
+  ASSERT_EQ(bridge().bridge_file(), path);
+  struct stat info {};
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600);
+  std::ifstream in(path);
+  auto written = nlohmann::json::parse(in);
+  EXPECT_EQ(written, (nlohmann::json{{"url", "http://127.0.0.1:" + std::to_string(port())}, {"token", token()}}));
+  EXPECT_FALSE(std::filesystem::exists(path.string() + ".tmp"));
+}
+
+TEST_F(BridgeFile, TheUrlIsLoggedAndTheTokenNever) {
+  EXPECT_TRUE(logs_.has(log::Level::Info, "bridge listening on http://127.0.0.1:" + std::to_string(port())));
+  auto page = connect("/ipc?label=main");
+  page->send_text("{broken");
+  EXPECT_TRUE(page->closed_by_server());
+  for (const auto& record : logs_.records()) EXPECT_EQ(record.message.find(token()), std::string::npos) << record.message;
+}
+
+TEST(Token, IsSixtyFourHexDigitsAndNewEachTime) {
+  auto first = host::bridge::new_token();
+  EXPECT_EQ(first.size(), 64u);
+  EXPECT_EQ(first.find_first_not_of("0123456789abcdef"), std::string::npos);
+  EXPECT_NE(first, host::bridge::new_token());
+  EXPECT_TRUE(host::bridge::same_token(first, first));
+  EXPECT_FALSE(host::bridge::same_token(first.substr(1), first));
+  EXPECT_FALSE(host::bridge::same_token("", ""));
+}
+
+TEST(Port, ComesFromTheEnvironment) {
+  ::unsetenv("QUORBIN_BRIDGE_PORT");
+  EXPECT_EQ(host::bridge::port_from_environment(), 0);
+  ::setenv("QUORBIN_BRIDGE_PORT", "18234", 1);
+  EXPECT_EQ(host::bridge::port_from_environment(), 18234);
+  for (const char* bad : {"", "70000", "12a", "-1"}) {
+    ::setenv("QUORBIN_BRIDGE_PORT", bad, 1);
+    EXPECT_FALSE(host::bridge::port_from_environment()) << bad;
+  }
+}
+
+}  // namespace
+}  // namespace quorbin::bridge_testing
