@@ -39,7 +39,7 @@ void position_dock(const host::Window& window, DockPlacement placement) {
   int x = m.left;
   int w = m.right - m.left;
   int y = m.bottom - h;
-  log::info(kDockTarget, "dock: scale={:.2} | monitor=({},{})..({},{}) | placing at ({},{}) size {}x{} (covers taskbar)",
+  log::info(kDockTarget, "dock: scale={:.2f} | monitor=({},{})..({},{}) | placing at ({},{}) size {}x{} (covers taskbar)",
             shown_scale, m.left, m.top, m.right, m.bottom, x, y, w, h);
   bool show = placement == DockPlacement::Show;
   (void)window.set_ignore_cursor_events(!show);

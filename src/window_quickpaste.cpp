@@ -86,7 +86,7 @@ void ensure_quickpaste_visible(const host::App& app) {
   if (auto moved = window->set_position(at); !moved)
     log::warn(kQuickpasteTarget, "quickpaste set_position failed: {}", moved.error().message);
   if (auto placed = window->outer_position())
-    log::debug(kQuickpasteTarget, "quickpaste positioned: anchor=({},{}) → ({},{}) scale={:.2}", anchor.x, anchor.y,
+    log::debug(kQuickpasteTarget, "quickpaste positioned: anchor=({},{}) → ({},{}) scale={:.2f}", anchor.x, anchor.y,
                placed->x, placed->y, scale);
   (void)window->unminimize();
   os::ShowWindow(*hwnd, os::SW_SHOW);
