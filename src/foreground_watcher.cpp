@@ -1,6 +1,7 @@
 #include "foreground_watcher.hpp"
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 
 #include "os/win32.hpp"
@@ -13,9 +14,14 @@ namespace {
 
 constexpr std::string_view kTarget = "quorbin_lib";
 
-// Set once and never cleared. The handle is deliberately never freed: the system may call back
-// until the process ends, and no destructor should run the application down at exit.
-std::atomic<const host::App*> FOREGROUND_WATCH_APP{nullptr};
+// Set once and never cleared. Held weakly, so the cell never keeps an ended application alive;
+// while the application runs, it is as good as a copy of its handle.
+struct WatchCell {
+  std::mutex mutex;
+  bool set = false;
+  std::weak_ptr<host::AppCore> app;
+};
+WatchCell FOREGROUND_WATCH_APP;
 std::atomic<os::HWINEVENTHOOK> FOREGROUND_WATCH_HOOK{nullptr};
 
 void hide_if_visible(const host::App& app, std::string_view label, const std::atomic<bool>& pending,
@@ -29,12 +35,14 @@ void hide_if_visible(const host::App& app, std::string_view label, const std::at
 }  // namespace
 
 void install_foreground_watcher(const host::App& app) {
-  auto* copy = new host::App(app);
-  const host::App* empty = nullptr;
-  if (!FOREGROUND_WATCH_APP.compare_exchange_strong(empty, copy)) {
-    delete copy;
-    log::warn(kTarget, "foreground watcher already installed; skipping");
-    return;
+  {
+    std::lock_guard lock(FOREGROUND_WATCH_APP.mutex);
+    if (FOREGROUND_WATCH_APP.set) {
+      log::warn(kTarget, "foreground watcher already installed; skipping");
+      return;
+    }
+    FOREGROUND_WATCH_APP.set = true;
+    FOREGROUND_WATCH_APP.app = app.core();
   }
   os::HWINEVENTHOOK hook = os::SetWinEventHook(os::EVENT_SYSTEM_FOREGROUND, os::EVENT_SYSTEM_FOREGROUND, nullptr,
                                                on_foreground_change, 0, 0,
@@ -50,10 +58,15 @@ void install_foreground_watcher(const host::App& app) {
 void on_foreground_change(os::HWINEVENTHOOK, os::DWORD event, os::HWND hwnd, os::LONG object_id, os::LONG,
                           os::DWORD, os::DWORD) {
   if (event != os::EVENT_SYSTEM_FOREGROUND || !hwnd || object_id != os::OBJID_WINDOW) return;
-  const host::App* app = FOREGROUND_WATCH_APP.load();
-  if (!app) return;
-  hide_if_visible(*app, DOCK_LABEL, DOCK_HIDE_PENDING, hide_dock_window);
-  hide_if_visible(*app, QUICKPASTE_LABEL, QUICKPASTE_HIDE_PENDING, hide_quickpaste_window);
+  std::shared_ptr<host::AppCore> core;
+  {
+    std::lock_guard lock(FOREGROUND_WATCH_APP.mutex);
+    core = FOREGROUND_WATCH_APP.app.lock();
+  }
+  if (!core) return;
+  host::App app(core);
+  hide_if_visible(app, DOCK_LABEL, DOCK_HIDE_PENDING, hide_dock_window);
+  hide_if_visible(app, QUICKPASTE_LABEL, QUICKPASTE_HIDE_PENDING, hide_quickpaste_window);
 }
 
 }  // namespace quorbin

@@ -66,7 +66,8 @@ int run(RunParts parts) {
   if (parts.attach_web_view) parts.attach_web_view(builder);
 
   auto application = builder.build(build_context_on_own_thread(parts.app_context));
-  application.handle().manage(ShellServices{std::make_shared<host::runtime::Runtime>(),
+  host::runtime::Runtime runtime;
+  application.handle().manage(ShellServices{&runtime,
                                             std::move(parts.force_foreground_window),
                                             std::move(parts.open_settings_window)});
   return application.run();

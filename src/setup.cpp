@@ -118,6 +118,10 @@ Result<> setup(const host::App& app, const DefaultHotKeys& defaults) {
   bool paused = store::load_monitoring_enabled(*data) == std::optional<bool>(false);
   state.monitor = std::make_shared<clipboard::ClipboardMonitorHandle>(
       clipboard::spawn_clipboard_monitor(std::move(sender), paused));
+  // The monitor thread is never asked to stop, so its handle must never be the last one to go:
+  // dropping that would wait for the thread for ever.
+  static const auto* kept_for_the_process = new std::shared_ptr<host::runtime::Thread>(state.monitor->thread);
+  (void)kept_for_the_process;
   read_settings(state, *data);
   read_shortcuts(state, *data, defaults);
   app.manage(state);

@@ -14,7 +14,9 @@
 namespace quorbin {
 
 struct ShellServices {
-  std::shared_ptr<host::runtime::Runtime> runtime;
+  // Owned by whoever runs the loop and destroyed after it has ended, so that stopping it unwinds
+  // the tasks, which hold application handles of their own.
+  host::runtime::Runtime* runtime = nullptr;
   // Makes `hwnd` the foreground window; false when the system refused.
   std::function<bool(os::HWND)> force_foreground_window;
   // Brings the settings window forward, creating it when it is missing.

@@ -91,7 +91,7 @@ class ShellApp {
           return done;
         });
     auto application = builder.build(std::move(context));
-    application.handle().manage(ShellServices{std::make_shared<host::runtime::Runtime>(),
+    application.handle().manage(ShellServices{runtime_.get(),
                                               [](os::HWND hwnd) { return os::SetForegroundWindow(hwnd) != 0; },
                                               [](const host::App& app) -> Result<> {
                                                 auto settings = app.get_window("settings");
@@ -142,6 +142,8 @@ class ShellApp {
   }
 
  private:
+  // Declared first: stopped last, once the loop has ended.
+  std::unique_ptr<host::runtime::Runtime> runtime_ = std::make_unique<host::runtime::Runtime>();
   std::optional<host::App> handle_;
   std::vector<std::shared_ptr<host::testing::RecordingPage>> pages_;
   std::promise<int> code_;
