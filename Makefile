@@ -1,7 +1,7 @@
 # The project's commands; README.md explains them.
 JOBS ?= $(shell nproc)
 
-.PHONY: setup test wine-test bench clean
+.PHONY: setup test wine-test bench run clean
 
 setup:
 	bash scripts/setup
@@ -27,6 +27,11 @@ bench: setup
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 	for b in build/release/bench_*; do "$$b"; done
+
+run: setup
+	cmake --preset dev
+	cmake --build --preset dev -j $(JOBS) --target quorbin
+	./build/dev/quorbin
 
 clean:
 	rm -rf build

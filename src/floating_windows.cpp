@@ -1,0 +1,61 @@
+#include "floating_windows.hpp"
+
+#include <fmt/format.h>
+
+#include "shell_services.hpp"
+#include "util/log.hpp"
+
+namespace quorbin {
+namespace {
+
+host::WindowDefinition card_definition(std::string_view id, int x, int y) {
+  host::WindowDefinition d;
+  d.label = floating_label(id);
+  d.url = floating_url(id);
+  d.title = "Quorbin — pinned";
+  d.inner_size = FLOATING_WINDOW_SIZE;
+  d.min_inner_size = FLOATING_WINDOW_MIN_SIZE;
+  d.position = std::pair<double, double>{x, y};
+  d.transparent = true;
+  d.decorations = false;
+  d.always_on_top = true;
+  d.skip_taskbar = true;
+  d.shadow = false;
+  return d;
+}
+
+}  // namespace
+
+std::string floating_label(std::string_view id) {
+  std::string label = "float-";
+  for (char c : id)
+    if (c != '-') label += c;
+  return label;
+}
+
+std::string floating_url(std::string_view id) { return fmt::format("index.html?window=floating&id={}", id); }
+
+void pin_to_desktop(const host::App& app, std::string_view id, int x, int y) {
+  if (auto card = app.get_window(floating_label(id))) {
+    (void)card->show();
+    (void)card->unminimize();
+    (void)card->set_focus();
+    return;
+  }
+  shell_services(app).runtime->spawn(
+      [app, definition = card_definition(id, x, y)]() mutable { pinned_window_task(app, std::move(definition)); });
+}
+
+Result<> close_floating(const host::App& app, std::string_view id) {
+  auto card = app.get_window(floating_label(id));
+  if (!card) return {};
+  if (auto closed = card->close(); !closed) return fail("close floating: {}", closed.error().message);
+  return {};
+}
+
+void pinned_window_task(const host::App& app, host::WindowDefinition definition) {
+  auto built = app.build_window(std::move(definition));
+  if (!built) log::error("quorbin_lib::commands", "pin_to_desktop: build failed: {}", built.error().message);
+}
+
+}  // namespace quorbin

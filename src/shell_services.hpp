@@ -1,0 +1,29 @@
+#pragma once
+// What the shell's window functions need beyond the framework: the task runtime that their
+// delayed work runs on, and the two operations that live with the paste engine and the window
+// commands. `run` puts one value under the application's management before the loop starts;
+// the window functions find it through the application handle.
+#include <functional>
+#include <memory>
+
+#include "host/app.hpp"
+#include "host/runtime/runtime.hpp"
+#include "os/win32/types.hpp"
+#include "util/error.hpp"
+
+namespace quorbin {
+
+struct ShellServices {
+  // Owned by whoever runs the loop and destroyed after it has ended, so that stopping it unwinds
+  // the tasks, which hold application handles of their own.
+  host::runtime::Runtime* runtime = nullptr;
+  // Makes `hwnd` the foreground window; false when the system refused.
+  std::function<bool(os::HWND)> force_foreground_window;
+  // Brings the settings window forward, creating it when it is missing.
+  std::function<Result<>(const host::App&)> open_settings_window;
+};
+
+// The managed services; their absence is a broken invariant, since `run` always provides them.
+ShellServices& shell_services(const host::App& app);
+
+}  // namespace quorbin

@@ -1,0 +1,52 @@
+#include "welcome.hpp"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+#include "host/runtime/sleep.hpp"
+#include "os/win32.hpp"
+#include "util/log.hpp"
+#include "window_dock.hpp"
+
+namespace quorbin {
+namespace {
+
+Result<> write_marker(const std::filesystem::path& path) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (out) out << '1';
+  if (out) out.close();
+  if (!out) return fail("{}", std::strerror(errno));
+  return {};
+}
+
+// At once and without the handshake: the page was shown this dock by the welcome, not by the
+// user, so no closing animation is owed.
+void hide_dock_at_once(const host::App& app) {
+  auto window = app.get_window(DOCK_LABEL);
+  if (!window) return;
+  if (auto hwnd = window->hwnd())
+    os::ShowWindow(*hwnd, os::SW_HIDE);
+  else
+    (void)window->hide();
+}
+
+}  // namespace
+
+bool welcome_needed(const std::filesystem::path& data_folder) {
+  std::error_code error;
+  auto status = std::filesystem::status(data_folder / WELCOME_MARKER, error);
+  return error || !std::filesystem::exists(status);
+}
+
+void welcome_flash(const host::App& app, const std::filesystem::path& data_folder) {
+  host::runtime::sleep(WELCOME_DELAY);
+  ensure_dock_visible(app);
+  host::runtime::sleep(WELCOME_SHOWN_FOR);
+  hide_dock_at_once(app);
+  auto marker = data_folder / WELCOME_MARKER;
+  if (auto written = write_marker(marker); !written)
+    log::warn("quorbin_lib", "welcome flash: failed to write marker {}: {}", marker.string(), written.error().message);
+}
+
+}  // namespace quorbin

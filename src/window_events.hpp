@@ -1,0 +1,20 @@
+#pragma once
+// The framework's entry points into the shell for windows: the window-event listener (the
+// settings window hides on close and takes the program's icons on focus) and the second start's
+// hand-over (the running dock comes forward).
+#include <string>
+#include <vector>
+
+#include "host/app.hpp"
+#include "host/window_event.hpp"
+
+namespace quorbin {
+
+inline constexpr std::string_view SETTINGS_LABEL = "settings";
+
+void on_window_event(const host::Window& window, host::WindowEvent& event);
+
+// Shows the dock natively only: the page is not told, so no "dock:show-trigger".
+void on_second_instance(const host::App& app, std::vector<std::string> arguments, std::string working_folder);
+
+}  // namespace quorbin

@@ -1,0 +1,48 @@
+#include "window_show.hpp"
+
+#include <cmath>
+#include <limits>
+#include <mutex>
+
+#include "app_state.hpp"
+#include "os/win32.hpp"
+#include "shell_services.hpp"
+
+namespace quorbin {
+
+bool is_own_window(const host::App& app, os::HWND hwnd) {
+  for (const auto& window : app.windows()) {
+    auto own = window.hwnd();
+    if (own && *own == hwnd) return true;
+  }
+  return false;
+}
+
+void remember_previous_foreground(const host::App& app) {
+  os::HWND foreground = os::GetForegroundWindow();
+  if (!foreground || is_own_window(app, foreground)) return;
+  auto* state = app.try_state<AppState>();
+  if (!state) return;
+  std::lock_guard lock(state->previous_foreground->mutex);
+  state->previous_foreground->value = foreground;
+}
+
+void bring_to_front(const host::App& app, const host::Window& window, os::HWND hwnd) {
+  const auto& force = shell_services(app).force_foreground_window;
+  if (!force || !force(hwnd)) (void)window.set_focus();
+}
+
+int round_to_pixels(double value) {
+  if (std::isnan(value)) return 0;
+  double rounded = std::round(value);
+  if (rounded <= std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+  if (rounded >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+  return static_cast<int>(rounded);
+}
+
+Result<> emit_null(const host::App& app, std::string_view event) {
+  host::App sink = app;
+  return sink.emit(event, "null");
+}
+
+}  // namespace quorbin

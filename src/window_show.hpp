@@ -1,0 +1,29 @@
+#pragma once
+// What showing the dock and the quick-paste popup have in common: remembering the window a
+// later paste goes back to, bringing the shown window to the front, and the pixel arithmetic.
+#include <string_view>
+
+#include "host/app.hpp"
+#include "os/win32/types.hpp"
+#include "util/error.hpp"
+
+namespace quorbin {
+
+// True when `hwnd` is the native handle of any window the application manages, floating cards
+// included; windows whose handle cannot be read are skipped.
+bool is_own_window(const host::App& app, os::HWND hwnd);
+
+// Stores the current foreground window in AppState.previous_foreground unless it is null, one
+// of the program's own windows, or AppState is not managed yet.
+void remember_previous_foreground(const host::App& app);
+
+// The foreground hand-back first; the framework's focus request when that is refused.
+void bring_to_front(const host::App& app, const host::Window& window, os::HWND hwnd);
+
+// `value` rounded half away from zero and clamped to the signed 32-bit range; NaN gives 0.
+int round_to_pixels(double value);
+
+// Emits `event` with the JSON payload null to every window.
+Result<> emit_null(const host::App& app, std::string_view event);
+
+}  // namespace quorbin
