@@ -8,7 +8,7 @@
 
 #include "app/recording_sink.hpp"
 #include "app_state.hpp"
-#include "os/folder_sandbox.hpp"
+#include "conformance/folder_sandbox.hpp"
 #include "store/store_test_support.hpp"
 
 namespace quorbin::test {
