@@ -28,7 +28,12 @@ Result<> MainQueue::push(Task task) {
 }
 
 void MainQueue::drain() {
-  for (;;) {
+  std::size_t queued = 0;
+  {
+    std::lock_guard lock(mutex_);
+    queued = tasks_.size();
+  }
+  for (; queued > 0; --queued) {
     Task next;
     {
       std::lock_guard lock(mutex_);
