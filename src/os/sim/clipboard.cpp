@@ -24,13 +24,10 @@ void notify_listeners(World& w) {
 void add_synthesised(World& w) {
   Clipboard& cb = w.clipboard;
   bool text = find_format(w, CF_TEXT) || find_format(w, CF_OEMTEXT) || find_format(w, CF_UNICODETEXT);
-  if (text && !find_format(w, CF_LOCALE)) {
-    cb.formats.push_back(ClipFormat{CF_LOCALE, locale_block(), 0});
-    ++cb.sequence;
-  }
-  auto made = formats_to_synthesise(cb.formats);
-  for (const Synthesis& s : made) cb.formats.push_back(ClipFormat{s.format, nullptr, s.from});
-  if (!made.empty()) ++cb.sequence;
+  // Synthesised formats are no change of the content: the sequence number stays, as Windows
+  // keeps it, so a writer that read it before closing still knows its own write.
+  if (text && !find_format(w, CF_LOCALE)) cb.formats.push_back(ClipFormat{CF_LOCALE, locale_block(), 0});
+  for (const Synthesis& s : formats_to_synthesise(cb.formats)) cb.formats.push_back(ClipFormat{s.format, nullptr, s.from});
 }
 
 void free_all(Clipboard& cb) {
