@@ -89,9 +89,15 @@ void bench_paste(benchmark::State& bench, models::ContentType type, const std::s
       state.previous_foreground->value = editor.hwnd;
     }
     std::size_t sent = os::sim::journal_of("SendInput").size();
-    if (!paste::paste_item(state, handle, *runtime, id)) bench.SkipWithError("paste_item failed");
+    std::size_t pasted = desktop.pastes(editor).size();
+    if (!paste::paste_item(state, handle, *runtime, id)) {
+      bench.SkipWithError("paste_item failed");
+      break;
+    }
     while (os::sim::journal_of("SendInput").size() == sent) std::this_thread::yield();
     bench.PauseTiming();
+    // The editor reads the clipboard on its Ctrl+V; the next write waits until it is done.
+    while (desktop.pastes(editor).size() == pasted) std::this_thread::yield();
     os::sim::clear_journal();
     bench.ResumeTiming();
   }

@@ -30,6 +30,39 @@ Rgba pixel_at(const Image& image, std::span<const std::uint8_t> row, std::uint32
   return {};
 }
 
+// One picture row as B, G, R (and A) samples; a loop per pixel format, since this runs for every
+// pixel of pictures of many millions.
+void write_bgr_row(const Image& image, std::span<const std::uint8_t> row, std::uint8_t* dest, bool alpha) {
+  const std::uint32_t width = image.width();
+  switch (image.format()) {
+    case PixelFormat::Rgb8:
+      for (std::uint32_t x = 0; x < width; ++x, dest += 3) {
+        dest[0] = row[3 * x + 2];
+        dest[1] = row[3 * x + 1];
+        dest[2] = row[3 * x];
+      }
+      return;
+    case PixelFormat::Rgba8:
+      for (std::uint32_t x = 0; x < width; ++x, dest += 4) {
+        dest[0] = row[4 * x + 2];
+        dest[1] = row[4 * x + 1];
+        dest[2] = row[4 * x];
+        dest[3] = row[4 * x + 3];
+      }
+      return;
+    case PixelFormat::Gray8:
+    case PixelFormat::GrayAlpha8:
+      for (std::uint32_t x = 0; x < width; ++x, dest += alpha ? 4 : 3) {
+        Rgba p = pixel_at(image, row, x);
+        dest[0] = p.b;
+        dest[1] = p.g;
+        dest[2] = p.r;
+        if (alpha) dest[3] = p.a;
+      }
+      return;
+  }
+}
+
 }  // namespace
 
 Result<std::string> encode_bmp(const Image& image) {
@@ -61,16 +94,9 @@ Result<std::string> encode_bmp(const Image& image) {
   std::memcpy(out.data() + BMP_FILE_HEADER_SIZE, &header, sizeof header);
 
   for (std::uint32_t y = 0; y < image.height(); ++y) {
-    auto row = image.row(y);
     // Bottom-up: the first stored row is the picture's last.
-    char* dest = out.data() + offset + std::size_t(image.height() - 1 - y) * stride;
-    for (std::uint32_t x = 0; x < image.width(); ++x, dest += bytes_per_pixel) {
-      Rgba p = pixel_at(image, row, x);
-      dest[0] = static_cast<char>(p.b);
-      dest[1] = static_cast<char>(p.g);
-      dest[2] = static_cast<char>(p.r);
-      if (alpha) dest[3] = static_cast<char>(p.a);
-    }
+    auto* dest = reinterpret_cast<std::uint8_t*>(out.data()) + offset + std::size_t(image.height() - 1 - y) * stride;
+    write_bgr_row(image, image.row(y), dest, alpha);
   }
   return out;
 }
