@@ -51,8 +51,13 @@ Snapshot read_with_retries(const SelfWriteMarks& marks) {
   return {};
 }
 
-bool skip_when_paused(const std::atomic<bool>& paused) {
-  if (!paused.load()) return false;
+struct PauseFlags {
+  const std::atomic<bool>& user;
+  const std::atomic<bool>& queue;
+};
+
+bool skip_when_paused(const PauseFlags& paused) {
+  if (!paused.user.load() && !paused.queue.load()) return false;
   log::debug(kTarget, "clipboard monitor: paused, skipping");
   return true;
 }
@@ -60,7 +65,7 @@ bool skip_when_paused(const std::atomic<bool>& paused) {
 enum class Pass { Continue, Exit };
 
 // One notification, from the checks to the send.
-Pass handle_change(os::HWND window, CaptureSender& sender, SelfWriteMarks& marks, const std::atomic<bool>& paused) {
+Pass handle_change(os::HWND window, CaptureSender& sender, SelfWriteMarks& marks, const PauseFlags& paused) {
   if (skip_when_paused(paused)) return Pass::Continue;
   if (marks.within_window(util::clock().now_steady())) {
     log::debug(kTarget, "clipboard monitor: within self-write window, skipping");
@@ -96,7 +101,9 @@ Pass handle_change(os::HWND window, CaptureSender& sender, SelfWriteMarks& marks
 }  // namespace
 
 void clipboard_monitor_thread(CaptureSender sender, std::shared_ptr<SelfWriteMarks> suppress_until,
-                              std::shared_ptr<std::atomic<bool>> paused) {
+                              std::shared_ptr<std::atomic<bool>> paused,
+                              std::shared_ptr<std::atomic<bool>> queue_paused) {
+  PauseFlags flags{*paused, *queue_paused};
   os::HWND window = install_listener();
   if (!window) return;
   log::debug(kTarget, "clipboard monitor: listening for WM_CLIPBOARDUPDATE");
@@ -108,17 +115,18 @@ void clipboard_monitor_thread(CaptureSender sender, std::shared_ptr<SelfWriteMar
       continue;
     }
     dispatch(message);
-    if (handle_change(window, sender, *suppress_until, *paused) == Pass::Exit) return;
+    if (handle_change(window, sender, *suppress_until, flags) == Pass::Exit) return;
   }
 }
 
 ClipboardMonitorHandle spawn_clipboard_monitor(CaptureSender sender, bool start_paused) {
   ClipboardMonitorHandle handle{std::make_shared<SelfWriteMarks>(), std::make_shared<std::atomic<bool>>(start_paused),
-                                nullptr};
+                                nullptr, std::make_shared<std::atomic<bool>>(false)};
   auto thread = host::runtime::start_thread(
       {.name = "quorbin-clipboard-monitor", .stack_size = std::nullopt},
-      [sender = std::move(sender), marks = handle.suppress_until, paused = handle.paused]() mutable {
-        clipboard_monitor_thread(std::move(sender), std::move(marks), std::move(paused));
+      [sender = std::move(sender), marks = handle.suppress_until, paused = handle.paused,
+       queue_paused = handle.queue_paused]() mutable {
+        clipboard_monitor_thread(std::move(sender), std::move(marks), std::move(paused), std::move(queue_paused));
       });
   if (!thread) crash("failed to spawn clipboard monitor thread");
   handle.thread = std::make_shared<host::runtime::Thread>(std::move(*thread));

@@ -36,8 +36,10 @@ using CaptureReceiver = host::runtime::Receiver<CaptureMessage>;
 ClipboardMonitorHandle spawn_clipboard_monitor(CaptureSender sender, bool start_paused);
 
 // The thread's body. Returns only when the listener cannot be installed or the receiving end of
-// the channel is gone.
+// the channel is gone. A change is skipped while `paused` (the user's setting) or `queue_paused`
+// (a paste queue owns the clipboard) is set.
 void clipboard_monitor_thread(CaptureSender sender, std::shared_ptr<SelfWriteMarks> suppress_until,
-                              std::shared_ptr<std::atomic<bool>> paused);
+                              std::shared_ptr<std::atomic<bool>> paused,
+                              std::shared_ptr<std::atomic<bool>> queue_paused);
 
 }  // namespace quorbin::clipboard

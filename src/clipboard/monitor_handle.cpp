@@ -24,6 +24,10 @@ void suppress_own_clipboard_write(const ClipboardMonitorHandle& handle) {
   handle.suppress_until->extend_window(util::clock().now_steady() + SELF_WRITE_WINDOW);
 }
 
+bool monitoring_enabled(const ClipboardMonitorHandle& handle) {
+  return !handle.paused->load() && !handle.queue_paused->load();
+}
+
 void record_own_clipboard_write(const ClipboardMonitorHandle& handle) {
   handle.suppress_until->record_own_sequence(os::GetClipboardSequenceNumber());
 }

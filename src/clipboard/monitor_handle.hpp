@@ -48,7 +48,13 @@ struct ClipboardMonitorHandle {
   std::shared_ptr<std::atomic<bool>> paused;
   // Kept for the life of the process and never joined: nothing asks the monitor to stop.
   std::shared_ptr<host::runtime::Thread> thread;
+  // True while a paste queue owns the clipboard. Kept apart from `paused`, the user's setting,
+  // so that a queue's end never overrides what the user chose meanwhile.
+  std::shared_ptr<std::atomic<bool>> queue_paused = std::make_shared<std::atomic<bool>>(false);
 };
+
+// What the monitoring setting reports: off while the user paused it or a paste queue runs.
+bool monitoring_enabled(const ClipboardMonitorHandle& handle);
 
 // Every own clipboard write calls this before it opens the clipboard: changes within
 // SELF_WRITE_WINDOW of the latest own write are not captured.

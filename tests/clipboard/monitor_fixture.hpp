@@ -10,6 +10,7 @@
 #include <string_view>
 #include <thread>
 
+#include "clipboard/eventually.hpp"
 #include "clipboard/gated_clock.hpp"
 #include "clipboard/monitor.hpp"
 #include "os/sim/desktop.hpp"
@@ -17,16 +18,6 @@
 #include "util/log.hpp"
 
 namespace quorbin::test {
-
-// Waits (ten seconds of real time at most) until `done` holds; the other threads run meanwhile.
-inline bool eventually(const std::function<bool()>& done) {
-  auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > give_up) return false;
-    std::this_thread::yield();
-  }
-  return true;
-}
 
 inline std::size_t count_records(const log::Capture& logs, log::Level level, std::string_view message) {
   std::size_t count = 0;

@@ -1,0 +1,29 @@
+#include "paste/paste_mode.hpp"
+
+#include <string>
+#include <string_view>
+
+#include "clipboard/preview.hpp"
+#include "util/utf8.hpp"
+
+namespace quorbin::paste {
+namespace {
+
+models::Bytes bytes_of(std::string_view text) { return models::Bytes(text.begin(), text.end()); }
+
+}  // namespace
+
+PastePayload payload_for_mode(const models::ClipboardItem& item, std::uint8_t mode) {
+  using models::ContentType;
+  if (mode == static_cast<std::uint8_t>(PasteMode::PlainText)) {
+    if (item.content_type == ContentType::RichText)
+      return {ContentType::PlainText, bytes_of(item.text_preview.value_or(""))};
+    if (item.content_type == ContentType::Html) {
+      std::string_view html(reinterpret_cast<const char*>(item.data.data()), item.data.size());
+      return {ContentType::PlainText, bytes_of(clipboard::strip_html_tags(utf8::decode_lossy(html)))};
+    }
+  }
+  return {item.content_type, item.data};
+}
+
+}  // namespace quorbin::paste

@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <thread>
+
+#include "clipboard/clipboard_contents.hpp"
+#include "image/bmp.hpp"
+#include "image/png.hpp"
+#include "os/win32.hpp"
+#include "paste/paste_commands.hpp"
+#include "paste/paste_fixture.hpp"
+#include "queue_paste/queue_session.hpp"
+#include "queue_paste/queue_window.hpp"
+#include "queue_paste/paced_clock.hpp"
+
+namespace quorbin::queue_paste {
+namespace {
+
+using namespace std::chrono_literals;
+using log::Level;
+using models::ContentType;
+namespace sim = os::sim;
+using test::eventually;
+
+constexpr std::string_view kArmed = "queue_paste: clipboard armed, message loop running";
+constexpr std::string_view kExit = "queue_paste: session exit";
+
+class QueuePasteTest : public test::PasteTest {
+ protected:
+  void SetUp() override { ASSERT_TRUE(desktop_.focus(editor_)); }
+
+  // The queue thread is detached and outlives nothing of the test: a running session is told to
+  // end, and its thread is given a moment past its last record before the clocks go away.
+  void TearDown() override {
+    if (queue_session_running()) {
+      std::size_t exits = count(Level::Debug, kExit);
+      if (os::HWND window = queue_window()) post_queue_message(window, QUEUE_STOP_MESSAGE);
+      EXPECT_TRUE(logged(Level::Debug, kExit, exits + 1));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+
+  std::size_t count(Level level, std::string_view message) {
+    std::size_t n = 0;
+    for (const auto& record : logs_.records()) n += record.level == level && record.message == message;
+    return n;
+  }
+  bool logged(Level level, std::string_view message, std::size_t times = 1) {
+    return eventually([&] { return count(level, message) >= times; });
+  }
+  bool logged_starting(Level level, std::string_view prefix) {
+    return eventually([&] {
+      for (const auto& record : logs_.records())
+        if (record.level == level && record.message.starts_with(prefix)) return true;
+      return false;
+    });
+  }
+
+  // Starts a queue of the given texts and waits until it is armed.
+  void queue_texts(const std::vector<std::string>& texts) {
+    std::vector<std::string> ids;
+    for (const auto& text : texts) ids.push_back(store_item(ContentType::PlainText, text));
+    start(ids);
+  }
+  void start(const std::vector<std::string>& ids) {
+    std::size_t armed = count(Level::Debug, kArmed);
+    paste::paste_sequence(state(), app(), ids);
+    ASSERT_TRUE(logged(Level::Debug, kArmed, armed + 1));
+  }
+
+  // One Ctrl+V in the editor; waits until the next item is announced or the session ended.
+  void ctrl_v() {
+    std::size_t armings = count(Level::Debug, "queue_paste: armed clipboard with format 13") +
+                          count(Level::Debug, "queue_paste: armed clipboard with format 8");
+    std::size_t exits = count(Level::Debug, kExit);
+    desktop_.press({os::VK_CONTROL, 'V'});
+    ASSERT_TRUE(eventually([&] {
+      return count(Level::Debug, "queue_paste: armed clipboard with format 13") +
+                     count(Level::Debug, "queue_paste: armed clipboard with format 8") >
+                 armings ||
+             count(Level::Debug, kExit) > exits;
+    }));
+  }
+
+  os::HWND queue_window() {
+    for (const auto& window : desktop_.windows())
+      if (window.class_name == "QuorbinQueueWnd") return window.hwnd;
+    return nullptr;
+  }
+
+  bool queue_paused() { return state().monitor->queue_paused->load(); }
+
+  // The queue thread retries its arming after pauses while the editor still holds the
+  // clipboard from its paste, so its sleeps must let the editor go on.
+  test::PacedClock paced_;
+  util::ScopedClock use_paced_{paced_};
+
+  sim::App editor_ = desktop_.add_application({.image_name = "editor.exe"});
+  sim::App other_ = desktop_.add_application({.image_name = "other.exe"});
+};
+
+TEST_F(QueuePasteTest, ThreeItemsArePastedByThreeCtrlV) {
+  queue_texts({"first ", "second ", "third"});
+  EXPECT_TRUE(logs_.has(Level::Info, "queue_paste: armed with 3 items"));
+  EXPECT_TRUE(queue_paused());
+  ctrl_v();
+  EXPECT_EQ(desktop_.typed_text(editor_), u"first ");
+  ctrl_v();
+  ctrl_v();
+  EXPECT_EQ(desktop_.typed_text(editor_), u"first second third");
+  for (int n = 1; n <= 3; ++n)
+    EXPECT_TRUE(logs_.has(Level::Info, fmt::format("queue_paste: rendered item {}/3 (PlainText) ok=true", n)));
+  ASSERT_TRUE(logged(Level::Debug, kExit));
+  EXPECT_FALSE(queue_paused());
+  EXPECT_FALSE(queue_session_running());
+  EXPECT_EQ(test::clipboard_text(), u"third");
+}
+
+TEST_F(QueuePasteTest, AReaderWithoutCtrlOrShiftGetsNothingAndTheItemStays) {
+  queue_texts({"kept", "next"});
+  ASSERT_TRUE(os::OpenClipboard(nullptr));
+  EXPECT_EQ(os::GetClipboardData(os::CF_UNICODETEXT), nullptr);
+  os::CloseClipboard();
+  EXPECT_TRUE(logged_starting(Level::Info, "queue_paste: refusing render (ctrl=false shift=false req_pid=0 "));
+  ctrl_v();
+  EXPECT_EQ(desktop_.typed_text(editor_), u"kept");
+}
+
+TEST_F(QueuePasteTest, AReaderWithoutAnOwnerWindowIsServedWhileShiftIsHeld) {
+  queue_texts({"by shift", "next"});
+  std::vector<sim::Key> down{{os::VK_SHIFT, false}}, up{{os::VK_SHIFT, true}};
+  desktop_.type(down);
+  auto text = test::clipboard_text();
+  desktop_.type(up);
+  EXPECT_EQ(text, u"by shift");
+  EXPECT_TRUE(logs_.has(Level::Info, "queue_paste: rendered item 1/2 (PlainText) ok=true"));
+}
+
+TEST_F(QueuePasteTest, AReaderOfAnotherProcessThanTheOneInFrontIsRefused) {
+  queue_texts({"for the editor", "next"});
+  os::DWORD spy = desktop_.add_process("spy.exe");
+  std::vector<sim::Key> down{{os::VK_CONTROL, false}}, up{{os::VK_CONTROL, true}};
+  desktop_.type(down);
+  bool got_data = true;
+  std::thread([&] {
+    desktop_.run_as(spy);
+    os::HWND window = os::CreateWindowExW(0, u"STATIC", nullptr, 0, 0, 0, 0, 0, os::HWND_MESSAGE, nullptr, nullptr,
+                                          nullptr);
+    if (os::OpenClipboard(window)) {
+      got_data = os::GetClipboardData(os::CF_UNICODETEXT) != nullptr;
+      os::CloseClipboard();
+    }
+    os::DestroyWindow(window);
+  }).join();
+  desktop_.type(up);
+  EXPECT_FALSE(got_data);
+  EXPECT_TRUE(logged_starting(Level::Info, "queue_paste: refusing render (ctrl=true shift=false req_pid="));
+  ctrl_v();
+  EXPECT_EQ(desktop_.typed_text(editor_), u"for the editor");
+}
+
+TEST_F(QueuePasteTest, ARequestForAnotherFormatKeepsTheHead) {
+  queue_texts({"head", "tail"});
+  std::vector<sim::Key> down{{os::VK_CONTROL, false}}, up{{os::VK_CONTROL, true}};
+  desktop_.type(down);
+  os::SendMessageW(queue_window(), os::WM_RENDERFORMAT, os::CF_DIB, 0);
+  desktop_.type(up);
+  EXPECT_TRUE(logs_.has(Level::Debug, "queue_paste: format 8 requested but front is PlainText — ignoring (likely sniffer)"));
+  ctrl_v();
+  EXPECT_EQ(desktop_.typed_text(editor_), u"head");
+  EXPECT_TRUE(logs_.has(Level::Info, "queue_paste: rendered item 1/2 (PlainText) ok=true"));
+}
+
+TEST_F(QueuePasteTest, SixtySecondsWithoutAPasteEndTheSession) {
+  queue_texts({"one", "two"});
+  paced_.advance(59s);
+  ctrl_v();
+  paced_.advance(59s);  // the idle time started anew with the paste
+  EXPECT_TRUE(queue_session_running());
+  paced_.advance(1s);
+  ASSERT_TRUE(logged(Level::Debug, "queue_paste: idle timeout"));
+  ASSERT_TRUE(logged(Level::Debug, kExit));
+  EXPECT_FALSE(queue_session_running());
+  EXPECT_FALSE(queue_paused());
+}
+
+TEST_F(QueuePasteTest, AnotherProgramTakingTheClipboardEndsTheSession) {
+  queue_texts({"one", "two", "three"});
+  ctrl_v();
+  ASSERT_TRUE(desktop_.copy(other_, {sim::clip::text("someone else")}));
+  ASSERT_TRUE(logged(Level::Debug, "queue_paste: clipboard ownership lost — exiting"));
+  ASSERT_TRUE(logged(Level::Debug, kExit));
+  EXPECT_FALSE(queue_session_running());
+  EXPECT_FALSE(queue_paused());
+  EXPECT_EQ(test::clipboard_text(), u"someone else");
+}
+
+struct SettingCase {
+  bool paused_before;
+  bool paused_during;  // what the user switches to while the queue runs
+};
+
+class QueueMonitorState : public QueuePasteTest, public ::testing::WithParamInterface<SettingCase> {};
+
+TEST_P(QueueMonitorState, TheUsersMonitoringSettingOutlivesTheQueue) {
+  state().monitor->paused->store(GetParam().paused_before);
+  queue_texts({"only"});
+  EXPECT_FALSE(clipboard::monitoring_enabled(*state().monitor));
+  state().monitor->paused->store(GetParam().paused_during);
+  EXPECT_FALSE(clipboard::monitoring_enabled(*state().monitor));
+  ctrl_v();
+  ASSERT_TRUE(logged(Level::Debug, kExit));
+  EXPECT_EQ(state().monitor->paused->load(), GetParam().paused_during);
+  EXPECT_EQ(clipboard::monitoring_enabled(*state().monitor), !GetParam().paused_during);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, QueueMonitorState,
+                         ::testing::Values(SettingCase{true, true}, SettingCase{false, false}, SettingCase{true, false},
+                                           SettingCase{false, true}));
+
+TEST_F(QueuePasteTest, ANewQueueRetiresTheRunningOneWithoutEndingItself) {
+  queue_texts({"old one", "old two"});
+  queue_texts({"new one ", "new two"});
+  // The old window was told to end (or lost the clipboard to the new one) and closed nothing.
+  ASSERT_TRUE(logged(Level::Debug, kExit));
+  EXPECT_TRUE(queue_session_running());
+  EXPECT_TRUE(queue_paused());
+  ctrl_v();
+  ctrl_v();
+  EXPECT_EQ(desktop_.typed_text(editor_), u"new one new two");
+  EXPECT_TRUE(logs_.has(Level::Info, "queue_paste: rendered item 2/2 (PlainText) ok=true"));
+  ASSERT_TRUE(logged(Level::Debug, kExit, 2));
+  EXPECT_FALSE(queue_paused());
+}
+
+TEST_F(QueuePasteTest, RichTextIsPastedAsItsPreviewAndHtmlAsItsText) {
+  std::vector<std::string> ids{store_item(ContentType::RichText, "{\\rtf1\\b Bold}", "Bold"),
+                               store_item(ContentType::Html, "<p> and <i>more</i></p>")};
+  start(ids);
+  ctrl_v();
+  EXPECT_EQ(desktop_.typed_text(editor_), u"Bold");
+  ctrl_v();
+  EXPECT_EQ(desktop_.typed_text(editor_), u"Boldand more");
+}
+
+TEST_F(QueuePasteTest, AnImageIsOfferedAsA24BitDibWithoutAlpha) {
+  sim::App painter = desktop_.add_application({.image_name = "paint.exe", .paste_formats = {os::CF_DIB}});
+  ASSERT_TRUE(desktop_.focus(painter));
+  image::Image picture(3, 2, image::PixelFormat::Rgba8);
+  for (std::size_t i = 0; i < picture.pixels().size(); ++i) picture.pixels()[i] = std::uint8_t(40 + i * 9);
+  start({store_item(ContentType::Image, *image::encode_png(picture))});
+  ctrl_v();
+  ASSERT_EQ(desktop_.pastes(painter).size(), 1u);
+  const std::vector<os::BYTE> dib = desktop_.pastes(painter)[0].bytes;
+  os::BITMAPINFOHEADER header{};
+  ASSERT_GE(dib.size(), sizeof header);
+  std::memcpy(&header, dib.data(), sizeof header);
+  EXPECT_EQ(header.biBitCount, 24);
+  auto decoded = image::decode_dib(std::string(dib.begin(), dib.end()));
+  ASSERT_TRUE(decoded);
+  ASSERT_EQ(decoded->format(), image::PixelFormat::Rgb8);
+  for (std::uint32_t x = 0; x < 3; ++x) EXPECT_EQ(decoded->row(1)[3 * x], picture.row(1)[4 * x]);
+  EXPECT_TRUE(logs_.has(Level::Info, "queue_paste: rendered item 1/1 (Image) ok=true"));
+}
+
+TEST_F(QueuePasteTest, FilesAreLeftOutOfTheQueue) {
+  std::vector<std::string> ids{store_item(ContentType::FileUrl, "C:\\a.txt"), store_item(ContentType::PlainText, "a"),
+                               store_item(ContentType::PlainText, "b"), "not an id"};
+  start(ids);
+  EXPECT_TRUE(logs_.has(Level::Warn, "paste_sequence: dropped 1 unsupported items from queue"));
+  EXPECT_TRUE(logs_.has(Level::Info, "queue_paste: armed with 2 items"));
+}
+
+TEST_F(QueuePasteTest, NothingToQueueChangesNothing) {
+  remember(other_.hwnd);
+  paste::paste_sequence(state(), app(), std::vector<std::string>{store_item(ContentType::FileUrl, "C:\\a.txt")});
+  paste::paste_sequence(state(), app(), std::vector<std::string>{});
+  EXPECT_FALSE(queue_session_running());
+  EXPECT_FALSE(queue_paused());
+  std::lock_guard lock(state().previous_foreground->mutex);
+  EXPECT_EQ(state().previous_foreground->value, other_.hwnd);
+}
+
+}  // namespace
+}  // namespace quorbin::queue_paste
