@@ -10,6 +10,7 @@ test: setup
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS)
 	ctest --preset dev -j $(JOBS)
+	$(wine_test)
 	npm --prefix ui test
 	npm --prefix e2e test
 	cmake --preset tsan
@@ -17,11 +18,15 @@ test: setup
 	ctest --preset tsan -j $(JOBS)
 
 # The seam's real backend, cross-built with MinGW-w64, and its conformance tests under Wine in a
-# fresh prefix that is thrown away afterwards. Not yet part of `test`: see README.md.
+# fresh prefix that is thrown away afterwards; part of `test`, after the dev tests.
+define wine_test
+cmake -S cross -B build/cross -G Ninja -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake
+cmake --build build/cross -j $(JOBS)
+bash scripts/wine-run build/cross/conformance_tests.exe
+endef
+
 wine-test: setup
-	cmake -S cross -B build/cross -G Ninja -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake
-	cmake --build build/cross -j $(JOBS)
-	bash scripts/wine-run build/cross/conformance_tests.exe
+	$(wine_test)
 
 bench: setup
 	cmake --preset release

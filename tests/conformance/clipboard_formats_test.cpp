@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "conformance/clipboard_fixture.hpp"
+#include "conformance/wine.hpp"
 #include "os/win32.hpp"
 
 namespace quorbin::os {
@@ -140,6 +141,8 @@ TEST(DragQueryFile, CountsMeasuresAndCopiesThePaths) {
 }
 
 TEST(DragQueryFile, AListCutShortEndsAtTheBlock) {
+  QUORBIN_SKIP_UNDER_WINE("like Windows, it reads past the block's end for the list's closing NUL, so what it counts "
+                          "depends on the memory after the block");
   HGLOBAL block = drop_list(u"C:\\cut");
   EXPECT_EQ(DragQueryFileW(static_cast<HDROP>(block), 0xFFFFFFFF, nullptr, 0), 0u);
   GlobalFree(block);

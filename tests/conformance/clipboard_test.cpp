@@ -213,7 +213,6 @@ TEST(Clipboard, RegisteredFormatsKeepTheirNameWhateverTheCase) {
 }
 
 TEST(Clipboard, ADelayedFormatIsRenderedByItsOwnerOnItsOwnThread) {
-  QUORBIN_SKIP_UNDER_WINE("rendering a delayed format for a reader in the same process never returns");
   OtherProgram other;
   other.render_text = u"late";
   announce_delayed_text(other);
@@ -233,7 +232,6 @@ TEST(Clipboard, ADelayedFormatIsRenderedByItsOwnerOnItsOwnThread) {
 }
 
 TEST(Clipboard, ASynthesisedFormatAsksForItsSource) {
-  QUORBIN_SKIP_UNDER_WINE("rendering a delayed format for a reader in the same process crashes or never returns");
   OtherProgram other;
   other.render_text = u"abc";
   announce_delayed_text(other);
@@ -246,7 +244,6 @@ TEST(Clipboard, ASynthesisedFormatAsksForItsSource) {
 }
 
 TEST(Clipboard, AnOwnerThatDoesNotRenderGivesNothing) {
-  QUORBIN_SKIP_UNDER_WINE("rendering a delayed format for a reader in the same process crashes or never returns");
   OtherProgram other;
   announce_delayed_text(other);
   ASSERT_TRUE(OpenClipboard(nullptr));

@@ -19,35 +19,52 @@ Box box_of(HRGN region, int* type = nullptr) {
 }
 
 TEST(Region, RoundedToastRegionHoldsItsEdgesButNotItsCorners) {
-  QUORBIN_SKIP_UNDER_WINE("rounded regions end one pixel short of the right and bottom edges");
-  // A 300 x 80 toast at (10, 20), widened by a pixel on every side, with 26-pixel corners.
+  // A 300 x 80 toast at (10, 20), widened by a pixel on every side, with 26-pixel corners. Its
+  // right and bottom edges end a pixel short, as the outline is not part of the region.
   HRGN toast = CreateRoundRectRgn(9, 19, 311, 101, 26, 26);
   ASSERT_NE(toast, nullptr);
   int type = ERROR;
-  EXPECT_EQ(box_of(toast, &type), (Box{9, 19, 311, 101}));
+  EXPECT_EQ(box_of(toast, &type), (Box{9, 19, 310, 100}));
   EXPECT_EQ(type, COMPLEXREGION);
   struct Probe {
     int x, y;
     bool inside;
   } probes[] = {
-      {9, 19, false},   {310, 19, false}, {9, 100, false}, {310, 100, false},  // corners are cut off
-      {160, 19, true},  {160, 100, true}, {9, 60, true},   {310, 60, true},    // edge midpoints
-      {160, 60, true},  {22, 32, true},                                         // inside the corner arc
-      {311, 60, false}, {160, 101, false}, {8, 60, false}, {160, 18, false},   // right/bottom exclusive
+      {9, 19, false},   {309, 19, false}, {9, 99, false}, {309, 99, false},  // corners are cut off
+      {160, 19, true},  {160, 99, true},  {9, 60, true},  {309, 60, true},   // edge midpoints
+      {160, 60, true},  {22, 32, true},                                      // inside the corner arc
+      {310, 60, false}, {160, 100, false}, {8, 60, false}, {160, 18, false}, // outside the edges
   };
   for (const auto& p : probes) EXPECT_EQ(PtInRegion(toast, p.x, p.y) != FALSE, p.inside) << p.x << "," << p.y;
   EXPECT_TRUE(DeleteObject(toast));
 }
 
+TEST(Region, RoundRectanglesWithSquareCornersAndCornersInAnyOrder) {
+  struct Case {
+    int x1, y1, x2, y2, w, h;
+    Box box;
+  } cases[] = {
+      {0, 0, 10, 10, 0, 0, {0, 0, 9, 9}},     // too small to round: square, still a pixel short
+      {10, 10, 0, 0, 4, 4, {0, 0, 9, 9}},     // corners swapped
+      {0, 0, 10, 10, 50, 50, {0, 0, 9, 9}},   // the ellipse is clamped to the rectangle
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.x1 << "," << c.y1 << "," << c.x2 << "," << c.y2 << " / " << c.w);
+    HRGN region = CreateRoundRectRgn(c.x1, c.y1, c.x2, c.y2, c.w, c.h);
+    ASSERT_NE(region, nullptr);
+    EXPECT_EQ(box_of(region), c.box);
+    EXPECT_TRUE(DeleteObject(region));
+  }
+}
+
 TEST(Region, OverlappingToastsCombineIntoTheirUnion) {
-  QUORBIN_SKIP_UNDER_WINE("rounded regions end one pixel short of the right and bottom edges");
   HRGN combined = CreateRoundRectRgn(0, 0, 100, 50, 10, 10);
   HRGN second = CreateRoundRectRgn(60, 30, 200, 90, 10, 10);
   ASSERT_NE(combined, nullptr);
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(CombineRgn(combined, combined, second, RGN_OR), COMPLEXREGION);
   EXPECT_TRUE(DeleteObject(second));
-  EXPECT_EQ(box_of(combined), (Box{0, 0, 200, 90}));
+  EXPECT_EQ(box_of(combined), (Box{0, 0, 199, 89}));
   EXPECT_TRUE(PtInRegion(combined, 80, 40));    // in both
   EXPECT_TRUE(PtInRegion(combined, 20, 20));    // in the first only
   EXPECT_TRUE(PtInRegion(combined, 150, 70));   // in the second only

@@ -3,6 +3,10 @@
 // second thread that pumps messages like any GUI thread.
 #include <functional>
 #include <future>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <thread>
 
 #include "os/win32.hpp"
@@ -11,13 +15,46 @@ namespace quorbin::os::testing {
 
 inline constexpr WCHAR kTestClass[] = u"QuorbinTestWindow";
 
-// The procedure that test windows use: a test may route messages to its own function.
+// The procedure that test windows use: a test may route the messages of its thread's windows to
+// its own function.
 using Handler = std::function<std::optional<LRESULT>(HWND, UINT, WPARAM, LPARAM)>;
-inline thread_local Handler handler;
+
+// One handler per thread. Not a thread_local: MinGW's runtime frees a thread's emulated TLS
+// before it runs that thread's thread_local destructors, so a std::function kept there is
+// destroyed from freed memory when a window thread ends.
+class ThreadHandlers {
+ public:
+  // Sets the calling thread's handler; an empty one (nullptr) clears it.
+  ThreadHandlers& operator=(Handler on_message) {
+    std::lock_guard lock(mutex_);
+    if (on_message)
+      by_thread_[std::this_thread::get_id()] = std::make_shared<const Handler>(std::move(on_message));
+    else
+      by_thread_.erase(std::this_thread::get_id());
+    return *this;
+  }
+
+  // The calling thread's answer, if it has a handler and that handler answers. The lock is not
+  // held while the handler runs: it may create, destroy or send to windows.
+  std::optional<LRESULT> operator()(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) const {
+    std::shared_ptr<const Handler> on_message;
+    {
+      std::lock_guard lock(mutex_);
+      auto found = by_thread_.find(std::this_thread::get_id());
+      if (found == by_thread_.end()) return std::nullopt;
+      on_message = found->second;
+    }
+    return (*on_message)(hwnd, message, wparam, lparam);
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::map<std::thread::id, std::shared_ptr<const Handler>> by_thread_;
+};
+inline ThreadHandlers handler;
 
 inline LRESULT test_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (handler)
-    if (auto answer = handler(hwnd, message, wparam, lparam)) return *answer;
+  if (auto answer = handler(hwnd, message, wparam, lparam)) return *answer;
   return DefWindowProcW(hwnd, message, wparam, lparam);
 }
 
@@ -55,6 +92,7 @@ class WindowThread {
         DispatchMessageW(&msg);
       }
       DestroyWindow(hwnd);
+      handler = nullptr;
     });
     std::tie(hwnd_, id_) = started.get();
   }

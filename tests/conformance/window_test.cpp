@@ -239,6 +239,20 @@ TEST(Window, AWindowOwnsItsRegionAndDeletesTheOneItReplaces) {
   EXPECT_EQ(SetWindowRgn(hwnd, nullptr, TRUE), 0);
 }
 
+TEST(Window, AMessageOnlyWindowTakesMessagesButIsNeverShown) {
+  HWND hwnd = make_message_window();
+  ASSERT_TRUE(IsWindow(hwnd));
+  ShowWindow(hwnd, SW_SHOWNOACTIVATE);
+  EXPECT_FALSE(IsWindowVisible(hwnd));
+  ASSERT_TRUE(PostMessageW(hwnd, WM_APP, 5, 0));
+  MSG msg;
+  ASSERT_TRUE(PeekMessageW(&msg, hwnd, WM_APP, WM_APP, PM_REMOVE));
+  EXPECT_EQ(msg.hwnd, hwnd);
+  EXPECT_EQ(msg.wParam, 5u);
+  EXPECT_EQ(SendMessageW(hwnd, WM_GETICON, ICON_BIG, 0), 0);
+  DestroyWindow(hwnd);
+}
+
 TEST(Window, ClientToScreenAddsTheWindowOrigin) {
   HWND hwnd = make_window(WS_POPUP);
   ASSERT_TRUE(SetWindowPos(hwnd, nullptr, 50, 60, 200, 100, SWP_NOZORDER | SWP_NOACTIVATE));

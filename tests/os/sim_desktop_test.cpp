@@ -177,7 +177,7 @@ TEST_F(SimDesktop, TheWindowRegionIsReadableThroughTheControlApi) {
   RECT box{};
   GetRgnBox(desktop_.window_region(hwnd), &box);
   EXPECT_EQ(box.left, 9);
-  EXPECT_EQ(box.bottom, 101);
+  EXPECT_EQ(box.bottom, 100);
   ASSERT_NE(SetWindowRgn(hwnd, nullptr, TRUE), 0);
   EXPECT_EQ(desktop_.window_region(hwnd), nullptr);
   EXPECT_EQ(GetRgnBox(region, &box), 0);

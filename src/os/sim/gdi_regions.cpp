@@ -1,5 +1,7 @@
 // Regions. A call on a handle that is not a live region fails (ERROR or FALSE) with
 // ERROR_INVALID_HANDLE; the destination of CombineRgn keeps its handle and takes the new shape.
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "os/sim/failure.hpp"
@@ -26,7 +28,12 @@ HRGN CreateRectRgn(int x1, int y1, int x2, int y2) {
 
 HRGN CreateRoundRectRgn(int x1, int y1, int x2, int y2, int w, int h) {
   if (sim::enter("CreateRoundRectRgn", fmt::format("{}, {}, {}, {}, {}, {}", x1, y1, x2, y2, w, h))) return nullptr;
-  return static_cast<HRGN>(sim::gdi::add_region(sim::RegionShape::rounded_rectangle(x1, y1, x2, y2, w, h)));
+  // Windows leaves the outline out of a shape's region; for a rounded rectangle that takes the
+  // right and bottom edges, which end a pixel before those of CreateRectRgn with the same corners.
+  auto [left, right] = std::minmax(x1, x2);
+  auto [top, bottom] = std::minmax(y1, y2);
+  return static_cast<HRGN>(sim::gdi::add_region(
+      sim::RegionShape::rounded_rectangle(left, top, std::max(left, right - 1), std::max(top, bottom - 1), w, h)));
 }
 
 int CombineRgn(HRGN hrgnDst, HRGN hrgnSrc1, HRGN hrgnSrc2, int iMode) {

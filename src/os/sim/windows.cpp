@@ -183,7 +183,8 @@ BOOL IsWindowVisible(HWND hWnd) {
   auto& w = sim::world();
   std::lock_guard lock(w.mutex);
   sim::Window* win = sim::window(w, hWnd);
-  return win && (win->style & WS_VISIBLE) ? TRUE : FALSE;
+  // Visibility needs every ancestor visible; a message-only window's parent never is.
+  return win && (win->style & WS_VISIBLE) && !win->message_only ? TRUE : FALSE;
 }
 
 }  // namespace quorbin::os
