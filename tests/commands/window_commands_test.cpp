@@ -39,8 +39,9 @@ TEST(HitRegion, ToastsAreWidenedByAPixelAndRoundedHalfAwayFromZero) {
 TEST_F(WindowCommands, TheHitRegionIsTheToastsRoundedRectangle) {
   auto answer = call("set_notifications_hit_region", R"({"rects": [{"x": 10, "y": 20, "w": 300, "h": 80}]})");
   ASSERT_TRUE(answer.ok) << answer.value.dump();
+  // The region leaves out the right and bottom edge of the rectangle it was made from.
   auto box = region_box();
-  EXPECT_EQ((std::array{box.left, box.top, box.right, box.bottom}), (std::array<os::LONG, 4>{9, 19, 311, 101}));
+  EXPECT_EQ((std::array{box.left, box.top, box.right, box.bottom}), (std::array<os::LONG, 4>{9, 19, 310, 100}));
   auto created = os::sim::journal_of("CreateRoundRectRgn");
   ASSERT_EQ(created.size(), 1u);
   EXPECT_EQ(created[0].args, "9, 19, 311, 101, 26, 26");
@@ -50,7 +51,7 @@ TEST_F(WindowCommands, TwoOverlappingToastsGiveTheirUnionAndAnEmptyListRemovesIt
   ASSERT_TRUE(call("set_notifications_hit_region",
                    R"({"rects": [{"x": 0, "y": 0, "w": 100, "h": 50}, [50, 40, 100, 50]]})").ok);
   auto box = region_box();
-  EXPECT_EQ((std::array{box.left, box.top, box.right, box.bottom}), (std::array<os::LONG, 4>{-1, -1, 151, 91}));
+  EXPECT_EQ((std::array{box.left, box.top, box.right, box.bottom}), (std::array<os::LONG, 4>{-1, -1, 150, 90}));
   os::HRGN region = os::sim::Desktop{}.window_region(hwnd("notifications"));
   EXPECT_TRUE(os::PtInRegion(region, 20, 20));
   EXPECT_TRUE(os::PtInRegion(region, 120, 70));
