@@ -71,6 +71,7 @@ Result<Window> App::build_window(WindowDefinition definition) const {
 }
 
 void App::exit(int code) const {
+  if (core_->exit_requested.exchange(true)) return;
   // Posted like any other work, so that everything queued before the exit still runs.
   (void)post([code](bool run) {
     if (run) os::PostQuitMessage(code);

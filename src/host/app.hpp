@@ -52,6 +52,7 @@ class App final : public EventSink {
   Result<Window> build_window(WindowDefinition definition) const;
 
   // Ends `run` with `code`.
+  // The first call decides the code: a quit already on its way is not overridden.
   void exit(int code) const;
 
   // Queues an invoke for the main thread. Fails (the responder rejecting) once the loop ended.

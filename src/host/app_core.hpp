@@ -53,6 +53,8 @@ class AppCore : public std::enable_shared_from_this<AppCore> {
   const InvokeHandler handler;
 
   std::atomic<bool> stopped{false};
+  // The first exit asked for decides the exit code; later ones change nothing.
+  std::atomic<bool> exit_requested{false};
   std::atomic<bool> fail_next_emit{false};
   std::atomic<std::thread::id> main_thread{};
 
