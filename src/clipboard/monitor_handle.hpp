@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 #include "host/runtime/thread.hpp"
 #include "os/win32/types.hpp"
@@ -32,14 +33,17 @@ class SelfWriteMarks {
   // The clipboard sequence number that an own write left, recorded while the writer still
   // holds the clipboard open, so no other program's change can come in between.
   void record_own_sequence(os::DWORD sequence);
+  // The number once the writer has closed the clipboard: closing may move it again (the system
+  // adds the formats it converts to), and every number from the recorded one to this is own.
+  void extend_own_sequence(os::DWORD sequence);
   // Asked by the reader while it holds the clipboard open.
   bool is_own_sequence(os::DWORD sequence) const;
 
  private:
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   std::optional<util::SteadyTime> suppress_until_;
-  // Negative: no own write yet.
-  std::atomic<std::int64_t> own_sequence_{-1};
+  // The numbers of the latest own write, first to last; none before the first write.
+  std::optional<std::pair<os::DWORD, os::DWORD>> own_sequences_;
 };
 
 struct ClipboardMonitorHandle {
@@ -61,8 +65,9 @@ bool monitoring_enabled(const ClipboardMonitorHandle& handle);
 void suppress_own_clipboard_write(const ClipboardMonitorHandle& handle);
 
 // Every own clipboard write calls this after its last SetClipboardData, before it closes the
-// clipboard: the monitor then never captures the content it wrote, however late the change's
-// notification is handled.
+// clipboard, and `record_own_clipboard_close` at once after closing it: the monitor then never
+// captures the content it wrote, however late the change's notification is handled.
 void record_own_clipboard_write(const ClipboardMonitorHandle& handle);
+void record_own_clipboard_close(const ClipboardMonitorHandle& handle);
 
 }  // namespace quorbin::clipboard

@@ -44,6 +44,7 @@ std::expected<void, PasteError> write_item_to_clipboard(std::mutex& clipboard_lo
       log::debug(kTarget, "wrote {} bytes to clipboard as {}", data.size(), models::content_type_name(content_type));
   }
   close_clipboard_anonymously();
+  record_own_clipboard_close(monitor);
   return result;
 }
 

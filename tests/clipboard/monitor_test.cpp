@@ -139,7 +139,8 @@ TEST_F(MonitorTest, PausingWhileAChangeSettlesDropsIt) {
   EXPECT_EQ(next_text(), "after resuming");
 }
 
-// What the clipboard writer does: mark, open, write, record the sequence while still open, close.
+// What the clipboard writer does: mark, open, write, record the sequence while still open, close,
+// record it again.
 void write_own(const ClipboardMonitorHandle& monitor, os::UINT format, std::string_view bytes) {
   suppress_own_clipboard_write(monitor);
   ASSERT_TRUE(open_clipboard_with_retries());
@@ -150,6 +151,7 @@ void write_own(const ClipboardMonitorHandle& monitor, os::UINT format, std::stri
   os::SetClipboardData(format, block);
   record_own_clipboard_write(monitor);
   close_clipboard_anonymously();
+  record_own_clipboard_close(monitor);
 }
 
 std::string utf16_with_nul(std::u16string_view text) {

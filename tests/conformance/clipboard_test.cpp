@@ -169,7 +169,9 @@ TEST(Clipboard, TheSequenceNumberMovesWithChangesOnly) {
   EXPECT_NE(GetClipboardSequenceNumber(), before);
 }
 
-TEST(Clipboard, SynthesisAtCloseAndOnReadLeavesTheWritersNumber) {
+// A writer that records the number while it holds the clipboard open does not see the number
+// that readers see: the formats converted at close move it again. Reads leave it alone.
+TEST(Clipboard, SynthesisAtCloseMovesTheNumberAndReadsLeaveIt) {
   ASSERT_TRUE(OpenClipboard(nullptr));
   ASSERT_TRUE(EmptyClipboard());
   ASSERT_NE(SetClipboardData(CF_UNICODETEXT, text_block(u"written")), nullptr);
@@ -177,11 +179,12 @@ TEST(Clipboard, SynthesisAtCloseAndOnReadLeavesTheWritersNumber) {
   ASSERT_TRUE(CloseClipboard());
   ASSERT_TRUE(IsClipboardFormatAvailable(CF_TEXT));
   ASSERT_TRUE(IsClipboardFormatAvailable(CF_LOCALE));
-  EXPECT_EQ(GetClipboardSequenceNumber(), written);
+  DWORD closed = GetClipboardSequenceNumber();
+  EXPECT_NE(closed, written);
   ASSERT_TRUE(OpenClipboard(nullptr));
   EXPECT_NE(GetClipboardData(CF_TEXT), nullptr);
   ASSERT_TRUE(CloseClipboard());
-  EXPECT_EQ(GetClipboardSequenceNumber(), written);
+  EXPECT_EQ(GetClipboardSequenceNumber(), closed);
 }
 
 TEST(Clipboard, TheClipboardOwnsItsDataAndFreesWhatItReplaces) {

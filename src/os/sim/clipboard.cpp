@@ -21,14 +21,16 @@ void notify_listeners(World& w) {
     if (Thread* t = thread_of(w, listener)) post(w, *t, listener, WM_CLIPBOARDUPDATE, 0, 0);
 }
 
-// The number stays: it moved with the writer's EmptyClipboard and SetClipboardData, and a writer
-// that recorded it before closing must see it again in the readers that follow.
+// The formats added at close are a change of their own, as on Windows: the number moves once
+// more when there is anything to add. Reading a converted format later leaves it alone.
 void add_synthesised(World& w) {
   Clipboard& cb = w.clipboard;
+  std::size_t before = cb.formats.size();
   bool text = find_format(w, CF_TEXT) || find_format(w, CF_OEMTEXT) || find_format(w, CF_UNICODETEXT);
   if (text && !find_format(w, CF_LOCALE)) cb.formats.push_back(ClipFormat{CF_LOCALE, locale_block(), 0});
   for (const Synthesis& s : formats_to_synthesise(cb.formats))
     cb.formats.push_back(ClipFormat{s.format, nullptr, s.from});
+  if (cb.formats.size() != before) ++cb.sequence;
 }
 
 void free_all(Clipboard& cb) {

@@ -20,6 +20,7 @@ static_assert(same_shape<RECT, ::RECT>);
 static_assert(same_shape<MSG, ::MSG>);
 static_assert(offsetof(MSG, pt) == offsetof(::MSG, pt));
 static_assert(same_shape<WNDCLASSEXW, ::WNDCLASSEXW>);
+static_assert(same_shape<OSVERSIONINFOW, ::OSVERSIONINFOW>);
 static_assert(offsetof(WNDCLASSEXW, lpszClassName) == offsetof(::WNDCLASSEXW, lpszClassName));
 static_assert(same_shape<CREATESTRUCTW, ::CREATESTRUCTW>);
 static_assert(offsetof(CREATESTRUCTW, dwExStyle) == offsetof(::CREATESTRUCTW, dwExStyle));

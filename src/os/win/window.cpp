@@ -34,6 +34,12 @@ BOOL ClientToScreen(HWND hWnd, POINT* lpPoint) {
   return ::ClientToScreen(cast<::HWND>(hWnd), cast<::LPPOINT>(lpPoint));
 }
 
+BOOL SetWindowTextW(HWND hWnd, LPCWSTR lpString) { return ::SetWindowTextW(cast<::HWND>(hWnd), win::wide(lpString)); }
+int GetWindowTextW(HWND hWnd, LPWSTR lpString, int nMaxCount) {
+  return ::GetWindowTextW(cast<::HWND>(hWnd), win::wide(lpString), nMaxCount);
+}
+int GetWindowTextLengthW(HWND hWnd) { return ::GetWindowTextLengthW(cast<::HWND>(hWnd)); }
+
 int SetWindowRgn(HWND hWnd, HRGN hRgn, BOOL bRedraw) {
   return ::SetWindowRgn(cast<::HWND>(hWnd), cast<::HRGN>(hRgn), bRedraw);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "conformance/wine.hpp"
 #include "os/win32.hpp"
 
 namespace quorbin::os {
@@ -15,6 +16,7 @@ TEST(SystemInfo, RtlGetVersionFillsAWindowsNtVersion) {
 }
 
 TEST(SystemInfo, RtlGetVersionRefusesAStructureOfTheWrongSize) {
+  QUORBIN_SKIP_UNDER_WINE("Wine fills a structure of any size and answers STATUS_SUCCESS");
   OSVERSIONINFOW info{};
   info.dwOSVersionInfoSize = sizeof info - 2;
   EXPECT_EQ(RtlGetVersion(&info), STATUS_INVALID_PARAMETER);
