@@ -25,33 +25,31 @@ class ShellWindowRows : public testing::CommandFixture {
   }
 };
 
-TEST_F(ShellWindowRows, TheDockShowsWithoutTheTriggerAndHidesThroughTheHandshake) {
-  ASSERT_EQ(call("show_main_window").value, nullptr);
-  EXPECT_TRUE(visible("main"));
-  EXPECT_EQ(events_named(DOCK_SHOW_TRIGGER), 0u);
+struct Handshake {
+  std::string_view label, show, hide, finalize, show_trigger, hide_request;
+  // show_main_window is native only; the popup's show tells its page.
+  std::size_t show_triggers;
+  std::atomic<bool>* pending;
+};
 
-  ASSERT_EQ(call("hide_main_window").value, nullptr);
-  EXPECT_EQ(events_named(DOCK_HIDE_REQUEST), 1u);
-  EXPECT_TRUE(DOCK_HIDE_PENDING.load());
-  EXPECT_TRUE(visible("main")) << "the page's closing animation runs first";
+TEST_F(ShellWindowRows, TheDockAndThePopupShowAndHideThroughTheHandshake) {
+  for (const auto& h : {Handshake{"main", "show_main_window", "hide_main_window", "finalize_dock_hide", DOCK_SHOW_TRIGGER,
+                                  DOCK_HIDE_REQUEST, 0, &DOCK_HIDE_PENDING},
+                        Handshake{"quickpaste", "show_quickpaste", "hide_quickpaste", "finalize_quickpaste_hide",
+                                  QUICKPASTE_SHOW_TRIGGER, QUICKPASTE_HIDE_REQUEST, 1, &QUICKPASTE_HIDE_PENDING}}) {
+    ASSERT_EQ(call(std::string(h.show)).value, nullptr) << h.show;
+    EXPECT_TRUE(visible(h.label));
+    EXPECT_EQ(events_named(h.show_trigger), h.show_triggers) << h.show;
 
-  ASSERT_EQ(call("finalize_dock_hide").value, nullptr);
-  EXPECT_FALSE(DOCK_HIDE_PENDING.load());
-  EXPECT_FALSE(visible("main"));
-}
+    ASSERT_EQ(call(std::string(h.hide)).value, nullptr) << h.hide;
+    EXPECT_EQ(events_named(h.hide_request), 1u);
+    EXPECT_TRUE(h.pending->load());
+    EXPECT_TRUE(visible(h.label)) << "the page's closing animation runs first";
 
-TEST_F(ShellWindowRows, ThePopupShowsWithItsTriggerAndHidesThroughTheHandshake) {
-  ASSERT_EQ(call("show_quickpaste").value, nullptr);
-  EXPECT_TRUE(visible("quickpaste"));
-  EXPECT_EQ(events_named(QUICKPASTE_SHOW_TRIGGER), 1u);
-
-  ASSERT_EQ(call("hide_quickpaste").value, nullptr);
-  EXPECT_EQ(events_named(QUICKPASTE_HIDE_REQUEST), 1u);
-  EXPECT_TRUE(visible("quickpaste"));
-
-  ASSERT_EQ(call("finalize_quickpaste_hide").value, nullptr);
-  EXPECT_FALSE(QUICKPASTE_HIDE_PENDING.load());
-  EXPECT_FALSE(visible("quickpaste"));
+    ASSERT_EQ(call(std::string(h.finalize)).value, nullptr) << h.finalize;
+    EXPECT_FALSE(h.pending->load());
+    EXPECT_FALSE(visible(h.label)) << h.finalize;
+  }
 }
 
 TEST_F(ShellWindowRows, APinnedCardIsBuiltAtTheSignedPositionAndClosedAgain) {
