@@ -81,6 +81,11 @@ class CommandFixture : public ::testing::Test {
     return {reply.ok, nlohmann::json::parse(reply.json)};
   }
 
+  // The answer's JSON text as sent, where the order of keys matters.
+  std::string call_text(const std::string& command, const std::string& args) {
+    return running_->invoke(command, args, "main").json;
+  }
+
   Answer call_raw(const std::string& command) {
     auto answer = std::make_shared<std::promise<host::Reply>>();
     auto future = answer->get_future();
