@@ -86,6 +86,7 @@ void start_capture(const host::App& app, ShellServices& services, const AppState
     link_preview::start_link_preview(link_preview::LinkPreviewServices{runtime, *sink}, store, id, std::move(url),
                                      store->thumbnails_dir());
   };
+  services.start_link_preview = start_link_preview;
   services.runtime->spawn([sink, &runtime, store = state.store, max = state.max_content_size_mb, start_link_preview,
                            receiver = std::move(receiver)]() mutable {
     clipboard::clipboard_pipeline(clipboard::CapturePipeline{*sink, runtime, store, max, start_link_preview},

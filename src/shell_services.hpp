@@ -1,11 +1,13 @@
 #pragma once
 // What the shell's window functions need beyond the framework: the task runtime that their
-// delayed work runs on, and the two operations that live with the paste engine and the window
-// commands. `run` puts one value under the application's management before the loop starts;
-// the window functions find it through the application handle.
+// delayed work runs on, the two operations that live with the paste engine and the window
+// commands, and the link-preview start that captures and imports share. `run` puts one value
+// under the application's management before the loop starts; the window functions find it
+// through the application handle.
 #include <functional>
 #include <memory>
 
+#include "clipboard/pipeline.hpp"
 #include "host/app.hpp"
 #include "host/runtime/runtime.hpp"
 #include "os/win32/types.hpp"
@@ -21,6 +23,9 @@ struct ShellServices {
   std::function<bool(os::HWND)> force_foreground_window;
   // Brings the settings window forward, creating it when it is missing.
   std::function<Result<>(const host::App&)> open_settings_window;
+  // Starts the link preview of a newly stored link item; set by `setup` with the capture
+  // pipeline, so that a backup import fetches its links the same way.
+  clipboard::StartLinkPreview start_link_preview = {};
 };
 
 // The managed services; their absence is a broken invariant, since `run` always provides them.

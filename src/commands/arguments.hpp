@@ -12,6 +12,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "app_state.hpp"
+#include "backup/backup_scope.hpp"
 #include "commands/card_rect.hpp"
 #include "host/app.hpp"
 #include "util/error.hpp"
@@ -24,10 +25,15 @@ enum class ArgKind {
   Bool,
   U8,
   U32,
+  I32,
+  OptionalText,
   OptionalI64,
   OptionalU32,
   TextList,
   CardRects,
+  BackupScope,
+  // Any JSON value, null included; only an absent key fails.
+  JsonValue,
 };
 
 struct ReadSpec {
@@ -95,6 +101,10 @@ constexpr PageReader<std::string, ArgKind::Text> text(std::string_view key) { re
 constexpr PageReader<bool, ArgKind::Bool> boolean(std::string_view key) { return {key}; }
 constexpr PageReader<std::uint8_t, ArgKind::U8> u8(std::string_view key) { return {key}; }
 constexpr PageReader<std::uint32_t, ArgKind::U32> u32(std::string_view key) { return {key}; }
+constexpr PageReader<std::int32_t, ArgKind::I32> i32(std::string_view key) { return {key}; }
+constexpr PageReader<std::optional<std::string>, ArgKind::OptionalText> optional_text(std::string_view key) {
+  return {key};
+}
 constexpr PageReader<std::optional<std::int64_t>, ArgKind::OptionalI64> optional_i64(std::string_view key) {
   return {key};
 }
@@ -103,5 +113,8 @@ constexpr PageReader<std::optional<std::uint32_t>, ArgKind::OptionalU32> optiona
 }
 constexpr PageReader<std::vector<std::string>, ArgKind::TextList> text_list(std::string_view key) { return {key}; }
 constexpr PageReader<std::vector<CardRect>, ArgKind::CardRects> card_rects(std::string_view key) { return {key}; }
+constexpr PageReader<backup::BackupScope, ArgKind::BackupScope> backup_scope(std::string_view key) { return {key}; }
+// Passed on as the page sent it; JSON null is a value here, not an absence.
+constexpr PageReader<nlohmann::json, ArgKind::JsonValue> json_value(std::string_view key) { return {key}; }
 
 }  // namespace quorbin::commands

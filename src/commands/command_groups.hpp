@@ -12,5 +12,8 @@ std::vector<CommandRow> settings_rows();
 std::vector<CommandRow> shortcut_rows();
 std::vector<CommandRow> window_rows();
 std::vector<CommandRow> file_rows();
+std::vector<CommandRow> shell_window_rows();
+std::vector<CommandRow> vault_rows();
+std::vector<CommandRow> backup_rows();
 
 }  // namespace quorbin::commands

@@ -1,24 +1,31 @@
 #pragma once
 // A running application with the program's command handler, its four configured windows, the
-// global-shortcut plugin and a shared state over a real store in a temporary data folder. Calls
-// go through the framework's invoke delivery, as a page's calls do.
+// global-shortcut plugin, the shell's services and a shared state over a real store in a
+// temporary data folder. Calls go through the framework's invoke delivery, as a page's calls do.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "app_state.hpp"
 #include "commands/invoke_handler.hpp"
+#include "commands/window_commands.hpp"
 #include "host/app_fixture.hpp"
 #include "host/global_shortcut.hpp"
+#include "host/runtime/runtime.hpp"
 #include "conformance/folder_sandbox.hpp"
 #include "os/sim/desktop.hpp"
+#include "os/win32/input.hpp"
 #include "os/sim/journal.hpp"
 #include "os/sim/shell_control.hpp"
+#include "shell_services.hpp"
 #include "store/items.hpp"
 #include "util/uuid.hpp"
 
@@ -56,6 +63,11 @@ class CommandFixture : public ::testing::Test {
         std::make_shared<clipboard::SelfWriteMarks>(), std::make_shared<std::atomic<bool>>(false), nullptr});
     running_.emplace(command_builder(), command_context());
     if (manage_state_) running_->app().manage(state_);
+    running_->app().manage(ShellServices{runtime_.get(), [](os::HWND hwnd) { return os::SetForegroundWindow(hwnd) != 0; },
+                                         open_settings_window, [this](const util::Uuid& id, std::string url) {
+                                           std::lock_guard lock(previews_mutex_);
+                                           previews_.emplace_back(util::to_hyphenated(id), std::move(url));
+                                         }});
     page_ = std::make_shared<host::testing::RecordingPage>("main");
     running_->app().pages().attach(page_);
     // Building the windows journals calls of its own (their frames' theme); tests look at the
@@ -67,6 +79,11 @@ class CommandFixture : public ::testing::Test {
   Answer call(const std::string& command, const std::string& args = "{}") {
     auto reply = running_->invoke(command, args, "main");
     return {reply.ok, nlohmann::json::parse(reply.json)};
+  }
+
+  // The answer's JSON text as sent, where the order of keys matters.
+  std::string call_text(const std::string& command, const std::string& args) {
+    return running_->invoke(command, args, "main").json;
   }
 
   Answer call_raw(const std::string& command) {
@@ -100,10 +117,20 @@ class CommandFixture : public ::testing::Test {
 
   os::HWND hwnd(std::string_view label) { return *running_->app().get_window(label)->hwnd(); }
 
+  // The link previews that were asked for, as (item id, link text).
+  std::vector<std::pair<std::string, std::string>> previews() {
+    std::lock_guard lock(previews_mutex_);
+    return previews_;
+  }
+
   bool manage_state_ = true;
   os::test::FolderSandbox sandbox_;
   std::filesystem::path data_dir_;
   AppState state_;
+  std::mutex previews_mutex_;
+  std::vector<std::pair<std::string, std::string>> previews_;
+  // Stopped after the application, whose tasks it runs.
+  std::unique_ptr<host::runtime::Runtime> runtime_ = std::make_unique<host::runtime::Runtime>();
   std::optional<host::testing::RunningApp> running_;
   std::shared_ptr<host::testing::RecordingPage> page_;
 };

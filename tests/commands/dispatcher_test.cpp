@@ -14,11 +14,13 @@ using testing::CommandFixture;
 nlohmann::json good_value(ArgKind kind) {
   switch (kind) {
     case ArgKind::Text:
+    case ArgKind::OptionalText:
       return "x";
     case ArgKind::Bool:
       return false;
     case ArgKind::U8:
     case ArgKind::U32:
+    case ArgKind::I32:
     case ArgKind::OptionalI64:
     case ArgKind::OptionalU32:
       return 3;
@@ -26,6 +28,10 @@ nlohmann::json good_value(ArgKind kind) {
       return nlohmann::json::array();
     case ArgKind::CardRects:
       return nlohmann::json::array();
+    case ArgKind::BackupScope:
+      return nlohmann::json::array({false, false, false, false, false, false, false});
+    case ArgKind::JsonValue:
+      return nullptr;
   }
   return nullptr;
 }
@@ -44,6 +50,10 @@ std::vector<nlohmann::json> bad_values(ArgKind kind) {
       return {kAbsent, nullptr, 2.5, 5.0, "5", -1, 256, 4294967296ULL, true};
     case ArgKind::U32:
       return {kAbsent, nullptr, 2.5, 5.0, "5", -1, 4294967296ULL};
+    case ArgKind::I32:
+      return {kAbsent, nullptr, 2.5, 5.0, "5", 2147483648LL, -2147483649LL, true};
+    case ArgKind::OptionalText:
+      return {5, true, J::array(), J::object()};
     case ArgKind::OptionalI64:
       return {2.5, 5.0, "5", 9223372036854775808ULL, true};
     case ArgKind::OptionalU32:
@@ -53,6 +63,13 @@ std::vector<nlohmann::json> bad_values(ArgKind kind) {
     case ArgKind::CardRects:
       return {kAbsent, nullptr, 5, J::array({J::object({{"x", 1}})}), J::array({J::array({1, 2, 3})}),
               J::array({J::object({{"x", "1"}, {"y", 0}, {"w", 0}, {"h", 0}})})};
+    case ArgKind::BackupScope:
+      return {kAbsent, nullptr, "all", J::object(), J::array({true, true, true, true, true, true}),
+              J::array({true, true, true, true, true, true, true, true}),
+              J::object({{"settings", 1}, {"shortcuts", true}, {"history", true}, {"pinned", true}, {"trash", true},
+                         {"accounts", true}, {"cards", true}})};
+    case ArgKind::JsonValue:
+      return {kAbsent};
   }
   return {};
 }
@@ -123,7 +140,7 @@ TEST_F(Dispatcher, ABytesPayloadFailsAtTheFirstPageArgumentAndOnlyThere) {
 
 TEST_F(Dispatcher, AnUnknownNameIsLeftToTheFramework) {
   for (std::string name : {"List_items", "list_items ", "plist_items", "list_item", "", "copy_item", "paste_item",
-                           "show_main_window", "export_backup", "a_name_far_longer_than_any_command_name_is"}) {
+                           "copy_card_number", "copy_credential_password", "a_name_far_longer_than_any_command_name_is"}) {
     auto answer = call(name);
     EXPECT_FALSE(answer.ok);
     EXPECT_EQ(answer.value, fmt::format("Command {} not found", name));
