@@ -1,5 +1,7 @@
 #include "floating_windows.hpp"
 
+#include <cctype>
+
 #include <fmt/format.h>
 
 #include "shell_services.hpp"
@@ -33,7 +35,18 @@ std::string floating_label(std::string_view id) {
   return label;
 }
 
-std::string floating_url(std::string_view id) { return fmt::format("index.html?window=floating&id={}", id); }
+// The id comes from the page: anything but the characters of an id is percent-encoded, so it
+// cannot add parameters of its own to the card's address.
+std::string floating_url(std::string_view id) {
+  std::string url = "index.html?window=floating&id=";
+  for (unsigned char c : id) {
+    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~')
+      url += static_cast<char>(c);
+    else
+      url += fmt::format("%{:02X}", c);
+  }
+  return url;
+}
 
 void pin_to_desktop(const host::App& app, std::string_view id, int x, int y) {
   if (auto card = app.get_window(floating_label(id))) {

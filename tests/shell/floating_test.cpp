@@ -39,5 +39,10 @@ TEST(FloatingCards, ClosingACardThatDoesNotExistSucceedsAndAnExistingOneGoes) {
   EXPECT_TRUE(shell.eventually([&] { return !shell.app().get_window(kLabel).has_value(); }));
 }
 
+TEST(FloatingCards, AnIdCannotAddParametersToTheCardsAddress) {
+  EXPECT_EQ(floating_url(kId), "index.html?window=floating&id=" + std::string(kId));
+  EXPECT_EQ(floating_url("x&window=settings#y"), "index.html?window=floating&id=x%26window%3Dsettings%23y");
+}
+
 }  // namespace
 }  // namespace quorbin
