@@ -12,5 +12,7 @@ std::vector<CommandRow> settings_rows();
 std::vector<CommandRow> shortcut_rows();
 std::vector<CommandRow> window_rows();
 std::vector<CommandRow> file_rows();
+std::vector<CommandRow> clipboard_rows();
+std::vector<CommandRow> vault_copy_rows();
 
 }  // namespace quorbin::commands
