@@ -122,7 +122,7 @@ TEST_F(Dispatcher, ABytesPayloadFailsAtTheFirstPageArgumentAndOnlyThere) {
 }
 
 TEST_F(Dispatcher, AnUnknownNameIsLeftToTheFramework) {
-  for (std::string name : {"List_items", "list_items ", "plist_items", "list_item", "", "copy_item", "paste_item",
+  for (std::string name : {"List_items", "list_items ", "plist_items", "list_item", "", "copy_items", "paste_item_",
                            "show_main_window", "export_backup", "a_name_far_longer_than_any_command_name_is"}) {
     auto answer = call(name);
     EXPECT_FALSE(answer.ok);
