@@ -29,11 +29,12 @@ class VaultCopyRows : public testing::CopyFixture {
   std::string add_account() {
     return add_item("credential", card::serialize_credential_payload({"me", std::nullopt, protect("hunter2")}), kAt);
   }
-  // Lets one waiting wipe through and waits until the clipboard holds no text.
+  // Lets one waiting wipe through and waits until the clipboard is empty. The wait counts the
+  // formats without opening the clipboard: holding it open would make the wipe's own opening fail.
   bool wipe_runs() {
     if (!clock_.wait_for_sleeper()) return false;
     clock_.let_one_through();
-    return test::eventually([] { return !clipboard_text(); });
+    return test::eventually([] { return test::clipboard_format_count() == 0; });
   }
   // After the fixture's reset of the desktop, which would remove an application added earlier.
   void SetUp() override {
