@@ -15,5 +15,7 @@ std::vector<CommandRow> file_rows();
 std::vector<CommandRow> shell_window_rows();
 std::vector<CommandRow> vault_rows();
 std::vector<CommandRow> backup_rows();
+std::vector<CommandRow> clipboard_rows();
+std::vector<CommandRow> vault_copy_rows();
 
 }  // namespace quorbin::commands

@@ -11,7 +11,7 @@ namespace {
 std::vector<CommandRow> join_groups() {
   std::vector<CommandRow> all;
   for (auto group : {item_rows, trash_rows, settings_rows, shortcut_rows, window_rows, file_rows, shell_window_rows,
-                      vault_rows, backup_rows}) {
+                      vault_rows, backup_rows, clipboard_rows, vault_copy_rows}) {
     for (auto& row : group()) all.push_back(std::move(row));
   }
   std::ranges::sort(all, {}, &CommandRow::name);

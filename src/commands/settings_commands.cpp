@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "clipboard/monitor_handle.hpp"
 #include "commands/command_groups.hpp"
 #include "commands/data_dir.hpp"
 #include "link_preview/fetch_link_preview.hpp"
@@ -58,7 +59,7 @@ JsonText set_paste_mode(host::App a, AppState& s, std::uint8_t mode) {
   return {"null"};
 }
 
-JsonText get_monitoring_enabled(AppState& s) { return flag(!s.monitor->paused->load()); }
+JsonText get_monitoring_enabled(AppState& s) { return flag(clipboard::monitoring_enabled(*s.monitor)); }
 
 JsonText set_monitoring_enabled(host::App a, AppState& s, bool enabled) {
   s.monitor->paused->exchange(!enabled);

@@ -139,8 +139,8 @@ TEST_F(Dispatcher, ABytesPayloadFailsAtTheFirstPageArgumentAndOnlyThere) {
 }
 
 TEST_F(Dispatcher, AnUnknownNameIsLeftToTheFramework) {
-  for (std::string name : {"List_items", "list_items ", "plist_items", "list_item", "", "copy_item", "paste_item",
-                           "copy_card_number", "copy_credential_password", "a_name_far_longer_than_any_command_name_is"}) {
+  for (std::string name : {"List_items", "list_items ", "plist_items", "list_item", "", "copy_items", "paste_item_",
+                           "Copy_card_number", "export_backup2", "a_name_far_longer_than_any_command_name_is"}) {
     auto answer = call(name);
     EXPECT_FALSE(answer.ok);
     EXPECT_EQ(answer.value, fmt::format("Command {} not found", name));
