@@ -4,7 +4,11 @@
 #include <filesystem>
 #include <optional>
 
+#include "commands/invoke_handler.hpp"
+#include "commands/window_commands.hpp"
 #include "host/autostart_plugin.hpp"
+#include "host/bridge/bridge.hpp"
+#include "host/builder.hpp"
 #include "host/clipboard_plugin.hpp"
 #include "host/dialog_plugin.hpp"
 #include "host/global_shortcut.hpp"
@@ -59,17 +63,18 @@ int run(RunParts parts) {
           host::SingleInstanceOptions{host::default_instance_folder(APP_IDENTIFIER)},
           host::Handover{{}, std::filesystem::current_path().string()}, on_second_instance))
       // The tray is a plugin of our framework rather than part of its core.
-      .plugin(std::make_unique<host::TrayPlugin>());
+      .plugin(std::make_unique<host::TrayPlugin>())
+      // The windows' web view on this platform: the bridge that any browser connects to.
+      .plugin(std::make_unique<host::bridge::BridgePlugin>());
   builder.setup([defaults = default_hotkeys()](const host::App& app) { return setup(app, defaults); })
       .on_window_event(on_window_event)
-      .invoke_handler(std::move(parts.invoke_handler));
-  if (parts.attach_web_view) parts.attach_web_view(builder);
+      .invoke_handler(commands::invoke_handler);
 
   auto application = builder.build(build_context_on_own_thread(parts.app_context));
   host::runtime::Runtime runtime;
   application.handle().manage(ShellServices{&runtime,
                                             std::move(parts.force_foreground_window),
-                                            std::move(parts.open_settings_window)});
+                                            commands::open_settings_window});
   return application.run();
 }
 

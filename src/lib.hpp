@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "host/app.hpp"
-#include "host/builder.hpp"
 #include "host/hotkey.hpp"
 #include "os/win32/types.hpp"
 #include "util/error.hpp"
@@ -26,15 +25,12 @@ DefaultHotKeys default_hotkeys();
 // Fails only when a tray step fails; the data folder and the store are crashes.
 Result<> setup(const host::App& app, const DefaultHotKeys& defaults);
 
-// What the rest of the program brings to `run`.
+// What only the executable can bring to `run`.
 struct RunParts {
-  // Runs on the context thread.
+  // Runs on the context thread; the executable alone links the embedded page.
   std::function<host::AppContext()> app_context;
-  host::InvokeHandler invoke_handler;
-  // Plugs the page's transport into the builder (the bridge on this platform); may be empty.
-  std::function<void(host::Builder&)> attach_web_view;
+  // Makes a window the foreground window; empty falls back to the window's own focus request.
   std::function<bool(os::HWND)> force_foreground_window;
-  std::function<Result<>(const host::App&)> open_settings_window;
 };
 
 // The process's exit code once the loop has ended.
