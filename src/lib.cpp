@@ -7,7 +7,6 @@
 #include "commands/invoke_handler.hpp"
 #include "commands/window_commands.hpp"
 #include "host/autostart_plugin.hpp"
-#include "host/bridge/bridge.hpp"
 #include "host/builder.hpp"
 #include "host/clipboard_plugin.hpp"
 #include "host/dialog_plugin.hpp"
@@ -63,9 +62,8 @@ int run(RunParts parts) {
           host::SingleInstanceOptions{host::default_instance_folder(APP_IDENTIFIER)},
           host::Handover{{}, std::filesystem::current_path().string()}, on_second_instance))
       // The tray is a plugin of our framework rather than part of its core.
-      .plugin(std::make_unique<host::TrayPlugin>())
-      // The windows' web view on this platform: the bridge that any browser connects to.
-      .plugin(std::make_unique<host::bridge::BridgePlugin>());
+      .plugin(std::make_unique<host::TrayPlugin>());
+  if (parts.web_view) builder.plugin(std::move(parts.web_view));
   builder.setup([defaults = default_hotkeys()](const host::App& app) { return setup(app, defaults); })
       .on_window_event(on_window_event)
       .invoke_handler(commands::invoke_handler);

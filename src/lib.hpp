@@ -5,10 +5,12 @@
 // loop once it is ready, wires the shared state, tray, shortcuts and background work.
 #include <array>
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include "host/app.hpp"
 #include "host/hotkey.hpp"
+#include "host/plugin.hpp"
 #include "os/win32/types.hpp"
 #include "util/error.hpp"
 
@@ -25,10 +27,13 @@ DefaultHotKeys default_hotkeys();
 // Fails only when a tray step fails; the data folder and the store are crashes.
 Result<> setup(const host::App& app, const DefaultHotKeys& defaults);
 
-// What only the executable can bring to `run`.
+// What only the executable can bring to `run`: the parts that serve the embedded page, which
+// the executable alone links.
 struct RunParts {
-  // Runs on the context thread; the executable alone links the embedded page.
+  // Runs on the context thread.
   std::function<host::AppContext()> app_context;
+  // The windows' web view: on this platform the bridge that any browser connects to.
+  std::unique_ptr<host::Plugin> web_view;
   // Makes a window the foreground window; empty falls back to the window's own focus request.
   std::function<bool(os::HWND)> force_foreground_window;
 };
