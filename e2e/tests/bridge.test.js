@@ -1,31 +1,20 @@
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 
-import { admittedPage, pageModuleSource, startBrowser, startProgram } from "./harness.js";
+import { admittedPage, pageModuleSource, useProgramAndBrowser } from "./harness.js";
 
-let program;
-let chrome;
-
-before(async () => {
-  program = await startProgram();
-  chrome = await startBrowser();
-});
-
-after(async () => {
-  await chrome?.stop();
-  await program?.stop();
-});
+const session = useProgramAndBrowser();
 
 test("the admission address leads to the dock's page, which knows its label", async () => {
-  const page = await admittedPage(chrome.context, program);
-  assert.equal(page.url(), `${program.url}/w/main/index.html`);
+  const page = await admittedPage(session.chrome.context, session.program);
+  assert.equal(page.url(), `${session.program.url}/w/main/index.html`);
   assert.deepEqual(await page.evaluate(() => window.__QUORBIN__), { label: "main" });
   assert.equal(await page.locator("#root").count(), 1);
   await page.close();
 });
 
 test("the page's commands go to the dispatcher; built-in operations pass the capability check", async () => {
-  const page = await admittedPage(chrome.context, program);
+  const page = await admittedPage(session.chrome.context, session.program);
   const seen = await page.evaluate(async (source) => {
     const ipc = await import(URL.createObjectURL(new Blob([source], { type: "text/javascript" })));
     const count = await ipc.invoke("item_count");
@@ -37,10 +26,10 @@ test("the page's commands go to the dispatcher; built-in operations pass the cap
 });
 
 test("two windows' pages share local storage", async () => {
-  const dock = await admittedPage(chrome.context, program);
+  const dock = await admittedPage(session.chrome.context, session.program);
   await dock.evaluate(() => window.localStorage.setItem("e2e.shared", "from the dock"));
-  const settings = await chrome.context.newPage();
-  await settings.goto(`${program.url}/w/settings/index.html?window=settings`);
+  const settings = await session.chrome.context.newPage();
+  await settings.goto(`${session.program.url}/w/settings/index.html?window=settings`);
   assert.equal(await settings.evaluate(() => window.__QUORBIN__.label), "settings");
   assert.equal(await settings.evaluate(() => window.localStorage.getItem("e2e.shared")), "from the dock");
   await dock.close();
@@ -48,9 +37,9 @@ test("two windows' pages share local storage", async () => {
 });
 
 test("a page without admission gets nothing", async () => {
-  const stranger = await chrome.browser.newContext();
+  const stranger = await session.chrome.browser.newContext();
   const page = await stranger.newPage();
-  for (const address of [`${program.url}/w/main/index.html`, `${program.url}/?token=${"0".repeat(64)}`]) {
+  for (const address of [`${session.program.url}/w/main/index.html`, `${session.program.url}/?token=${"0".repeat(64)}`]) {
     const answered = page.waitForEvent("response");
     // The browser shows its own error page for an empty refusal, so the navigation itself fails.
     await page.goto(address).catch(() => {});

@@ -1,22 +1,11 @@
 // The windows' pages with the browser's own keys switched off: their default action is
 // cancelled, while the page's own handlers still see every key.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 
-import { admittedPage, startBrowser, startProgram } from "./harness.js";
+import { admittedPage, useProgramAndBrowser } from "./harness.js";
 
-let program;
-let chrome;
-
-before(async () => {
-  program = await startProgram();
-  chrome = await startBrowser();
-});
-
-after(async () => {
-  await chrome?.stop();
-  await program?.stop();
-});
+const session = useProgramAndBrowser();
 
 // Each key but the modifiers themselves as the page's listener reports it: [key, ctrl, shift, alt, defaultPrevented].
 async function pressAll(page, keys) {
@@ -39,16 +28,16 @@ const browserKeys = [
 const pageKeys = ["Control+c", "Control+v", "Control+a", "a", "ArrowLeft", "F2"];
 
 test("on the dock's page the browser's keys reach the page's handler with their default prevented", async () => {
-  const page = await admittedPage(chrome.context, program);
+  const page = await admittedPage(session.chrome.context, session.program);
   const seen = await pressAll(page, browserKeys);
   assert.equal(seen.length, browserKeys.length, "the page's own listener saw every key");
   for (const [index, entry] of seen.entries()) assert.equal(entry[4], true, `${browserKeys[index]}: ${entry}`);
-  assert.equal(page.url(), `${program.url}/w/main/index.html`, "no reload or navigation happened");
+  assert.equal(page.url(), `${session.program.url}/w/main/index.html`, "no reload or navigation happened");
   await page.close();
 });
 
 test("the page's own keys keep their default action", async () => {
-  const page = await admittedPage(chrome.context, program);
+  const page = await admittedPage(session.chrome.context, session.program);
   const seen = await pressAll(page, pageKeys);
   assert.deepEqual(
     seen.map((entry) => entry[4]),
@@ -58,8 +47,8 @@ test("the page's own keys keep their default action", async () => {
 });
 
 test("a window that does not exist keeps the browser's keys", async () => {
-  const page = await chrome.context.newPage();
-  await page.goto(`${program.url}/w/float-0000/index.html?window=floating`);
+  const page = await session.chrome.context.newPage();
+  await page.goto(`${session.program.url}/w/float-0000/index.html?window=floating`);
   const seen = await pressAll(page, ["Control+p", "Control+s"]);
   assert.deepEqual(
     seen.map((entry) => entry[4]),

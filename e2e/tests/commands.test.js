@@ -1,25 +1,14 @@
 // A few of the program's commands driven through the page's bridge module.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 
-import { admittedPage, pageModuleSource, startBrowser, startProgram } from "./harness.js";
+import { admittedPage, pageModuleSource, useProgramAndBrowser } from "./harness.js";
 import { copyText } from "./sim.js";
 
-let program;
-let chrome;
-
-before(async () => {
-  program = await startProgram();
-  chrome = await startBrowser();
-});
-
-after(async () => {
-  await chrome?.stop();
-  await program?.stop();
-});
+const session = useProgramAndBrowser();
 
 test("list_items after a copy, set_pinned, a wrong argument and an unknown command", async () => {
-  const page = await admittedPage(chrome.context, program);
+  const page = await admittedPage(session.chrome.context, session.program);
   const seen = await page.evaluate(
     async ({ ipcSource, simSource }) => {
       const load = (source) => import(URL.createObjectURL(new Blob([source], { type: "text/javascript" })));

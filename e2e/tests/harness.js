@@ -8,6 +8,7 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { setTimeout as delay } from "node:timers/promises";
 import { createInterface } from "node:readline";
+import { after, before } from "node:test";
 import { fileURLToPath } from "node:url";
 
 import { chromium } from "playwright-core";
@@ -92,6 +93,21 @@ export async function startBrowser() {
       rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
     },
   };
+}
+
+// The program and Chromium for the tests of one file: started before its first test, stopped
+// after its last. The returned object holds them as `program` and `chrome`.
+export function useProgramAndBrowser() {
+  const session = {};
+  before(async () => {
+    session.program = await startProgram();
+    session.chrome = await startBrowser();
+  });
+  after(async () => {
+    await session.chrome?.stop();
+    await session.program?.stop();
+  });
+  return session;
 }
 
 // Opens the admission address in `context`: the page lands on the dock's page.

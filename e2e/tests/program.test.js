@@ -3,37 +3,26 @@
 import assert from "node:assert/strict";
 import { existsSync, statSync } from "node:fs";
 import path from "node:path";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 
-import { admittedPage, pageModuleSource, schemaVersion, startBrowser, startProgram } from "./harness.js";
+import { admittedPage, pageModuleSource, schemaVersion, useProgramAndBrowser } from "./harness.js";
 import { copyText } from "./sim.js";
 
-let program;
-let chrome;
-
-before(async () => {
-  program = await startProgram();
-  chrome = await startBrowser();
-});
-
-after(async () => {
-  await chrome?.stop();
-  await program?.stop();
-});
+const session = useProgramAndBrowser();
 
 test("the data folder holds the store at schema version 4 and bridge.json", () => {
-  const database = path.join(program.dataFolder, "quorbin.db");
+  const database = path.join(session.program.dataFolder, "quorbin.db");
   assert.ok(existsSync(database));
   assert.equal(schemaVersion(database), 4);
-  const bridgeFile = path.join(program.dataFolder, "bridge.json");
+  const bridgeFile = path.join(session.program.dataFolder, "bridge.json");
   assert.equal(statSync(bridgeFile).mode & 0o777, 0o600);
-  assert.match(program.url, /^http:\/\/127\.0\.0\.1:\d+$/);
-  assert.match(program.token, /^[0-9a-f]{64}$/);
+  assert.match(session.program.url, /^http:\/\/127\.0\.0\.1:\d+$/);
+  assert.match(session.program.token, /^[0-9a-f]{64}$/);
 });
 
 test("the dock opens through the bridge and a text another application copies arrives as clipboard-updated", async () => {
-  const page = await admittedPage(chrome.context, program);
-  assert.equal(page.url(), `${program.url}/w/main/index.html`);
+  const page = await admittedPage(session.chrome.context, session.program);
+  assert.equal(page.url(), `${session.program.url}/w/main/index.html`);
   assert.equal(await page.locator("#root").count(), 1);
   const seen = await page.evaluate(
     async ({ ipcSource, simSource }) => {
