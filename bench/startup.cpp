@@ -21,7 +21,9 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
-constexpr std::string_view kSetupDone = "registered global hotkey: quickpaste.toggle";
+// Setup's last logged step, registered or refused.
+constexpr std::string_view kSetupDone[] = {"registered global hotkey: quickpaste.toggle",
+                                           "failed to register quickpaste hotkey"};
 
 struct Started {
   pid_t pid = -1;
@@ -62,7 +64,8 @@ Started start_program() {
 bool wait_for_setup(const Started& started) {
   char line[4096];
   while (started.output && std::fgets(line, sizeof line, started.output))
-    if (std::string_view(line).find(kSetupDone) != std::string_view::npos) return true;
+    for (std::string_view done : kSetupDone)
+      if (std::string_view(line).find(done) != std::string_view::npos) return true;
   return false;
 }
 

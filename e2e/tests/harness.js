@@ -39,8 +39,8 @@ function firstLine(stream, match, what) {
 }
 
 // Starts the program as `make run` does, but with its own roaming and local application data
-// folders, its own single-instance folder and any free port. Resolves once its log says that
-// setup has registered the last shortcut, with bridge.json's address and token.
+// folders, its own single-instance folder and any free port. Resolves once its log shows setup's
+// last step, with bridge.json's address and token.
 export async function startProgram() {
   const folder = mkdtempSync(path.join(tmpdir(), "quorbin-e2e-"));
   const env = {
@@ -55,7 +55,9 @@ export async function startProgram() {
   mkdirSync(env.XDG_RUNTIME_DIR, { mode: 0o700 });
   const child = spawn(program, [], { env, stdio: ["ignore", "pipe", "inherit"] });
   const exited = new Promise((resolve) => child.once("exit", resolve));
-  await firstLine(child.stdout, (line) => line.includes("registered global hotkey: quickpaste.toggle"), "the program");
+  // Setup's last logged step, registered or refused.
+  const setupDone = /registered global hotkey: quickpaste\.toggle|failed to register quickpaste hotkey/;
+  await firstLine(child.stdout, (line) => setupDone.test(line), "the program");
   child.stdout.resume();
   const dataFolder = path.join(folder, "roaming", "com.quorbin.app");
   const { url, token } = JSON.parse(readFileSync(path.join(dataFolder, "bridge.json"), "utf8"));
