@@ -4,7 +4,10 @@
 #include <filesystem>
 #include <optional>
 
+#include "commands/invoke_handler.hpp"
+#include "commands/window_commands.hpp"
 #include "host/autostart_plugin.hpp"
+#include "host/builder.hpp"
 #include "host/clipboard_plugin.hpp"
 #include "host/dialog_plugin.hpp"
 #include "host/global_shortcut.hpp"
@@ -60,16 +63,16 @@ int run(RunParts parts) {
           host::Handover{{}, std::filesystem::current_path().string()}, on_second_instance))
       // The tray is a plugin of our framework rather than part of its core.
       .plugin(std::make_unique<host::TrayPlugin>());
+  if (parts.web_view) builder.plugin(std::move(parts.web_view));
   builder.setup([defaults = default_hotkeys()](const host::App& app) { return setup(app, defaults); })
       .on_window_event(on_window_event)
-      .invoke_handler(std::move(parts.invoke_handler));
-  if (parts.attach_web_view) parts.attach_web_view(builder);
+      .invoke_handler(commands::invoke_handler);
 
   auto application = builder.build(build_context_on_own_thread(parts.app_context));
   host::runtime::Runtime runtime;
   application.handle().manage(ShellServices{&runtime,
                                             std::move(parts.force_foreground_window),
-                                            std::move(parts.open_settings_window)});
+                                            commands::open_settings_window});
   return application.run();
 }
 

@@ -5,11 +5,12 @@
 // loop once it is ready, wires the shared state, tray, shortcuts and background work.
 #include <array>
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include "host/app.hpp"
-#include "host/builder.hpp"
 #include "host/hotkey.hpp"
+#include "host/plugin.hpp"
 #include "os/win32/types.hpp"
 #include "util/error.hpp"
 
@@ -26,15 +27,15 @@ DefaultHotKeys default_hotkeys();
 // Fails only when a tray step fails; the data folder and the store are crashes.
 Result<> setup(const host::App& app, const DefaultHotKeys& defaults);
 
-// What the rest of the program brings to `run`.
+// What only the executable can bring to `run`: the parts that serve the embedded page, which
+// the executable alone links.
 struct RunParts {
   // Runs on the context thread.
   std::function<host::AppContext()> app_context;
-  host::InvokeHandler invoke_handler;
-  // Plugs the page's transport into the builder (the bridge on this platform); may be empty.
-  std::function<void(host::Builder&)> attach_web_view;
+  // The windows' web view: on this platform the bridge that any browser connects to.
+  std::unique_ptr<host::Plugin> web_view;
+  // Makes a window the foreground window; empty falls back to the window's own focus request.
   std::function<bool(os::HWND)> force_foreground_window;
-  std::function<Result<>(const host::App&)> open_settings_window;
 };
 
 // The process's exit code once the loop has ended.

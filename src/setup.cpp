@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "app_state.hpp"
+#include "browser_keys.hpp"
 #include "clipboard/monitor.hpp"
 #include "clipboard/pipeline.hpp"
 #include "foreground_watcher.hpp"
@@ -18,6 +19,8 @@
 #include "util/log.hpp"
 #include "welcome.hpp"
 #include "window_dock.hpp"
+#include "window_events.hpp"
+#include "window_quickpaste.hpp"
 
 namespace quorbin {
 namespace {
@@ -100,6 +103,8 @@ Result<> setup(const host::App& app, const DefaultHotKeys& defaults) {
   ShellServices& services = shell_services(app);
   if (auto dock = app.get_window(DOCK_LABEL))
     services.runtime->spawn([dock = *dock] { reposition_dock_later(dock); });
+  for (std::string_view label : {DOCK_LABEL, SETTINGS_LABEL, QUICKPASTE_LABEL, std::string_view("notifications")})
+    if (auto window = app.get_window(label)) (void)window->with_webview(disable_browser_accelerator_keys);
   install_foreground_watcher(app);
   if (auto tray = build_tray(app); !tray) return tray;
 

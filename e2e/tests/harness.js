@@ -1,17 +1,20 @@
-// What every browser test needs: the test host with a data folder of its own, Chromium with a
-// fresh profile, and the page's bridge module compiled from its source for evaluation in a page.
+// What every browser test needs: the program with data folders of its own, Chromium with a fresh
+// profile, the page's own modules bundled from their source for evaluation in a page, and a
+// reader of the store's schema version.
 import { spawn } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import path from "node:path";
+import { setTimeout as delay } from "node:timers/promises";
 import { createInterface } from "node:readline";
+import { after, before } from "node:test";
 import { fileURLToPath } from "node:url";
 
 import { chromium } from "playwright-core";
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..", "..");
-const hostProgram = process.env.QUORBIN_E2E_HOST ?? path.join(repo, "build", "dev", "quorbin_e2e_host");
+const program = process.env.QUORBIN_PROGRAM ?? path.join(repo, "build", "dev", "quorbin");
 // The browser itself, not Debian's wrapper script, which adds flags of its own.
 const browserProgram = process.env.QUORBIN_CHROMIUM ?? "/usr/lib/chromium/chromium";
 export const BROWSER_FLAGS = [
@@ -35,20 +38,36 @@ function firstLine(stream, match, what) {
   });
 }
 
-export async function startHost() {
+// Starts the program as `make run` does, but with its own roaming and local application data
+// folders, its own single-instance folder and any free port. Resolves once its log shows setup's
+// last step, with bridge.json's address and token.
+export async function startProgram() {
   const folder = mkdtempSync(path.join(tmpdir(), "quorbin-e2e-"));
-  const env = { ...process.env, APPDATA: path.join(folder, "roaming"), LOCALAPPDATA: path.join(folder, "local") };
-  delete env.QUORBIN_BRIDGE_PORT;
-  const child = spawn(hostProgram, [], { env, stdio: ["pipe", "pipe", "inherit"] });
-  const url = await firstLine(child.stdout, (line) => /^http:\/\/127\.0\.0\.1:\d+$/.test(line) && line, "the host");
+  const env = {
+    ...process.env,
+    APPDATA: path.join(folder, "roaming"),
+    LOCALAPPDATA: path.join(folder, "local"),
+    XDG_RUNTIME_DIR: path.join(folder, "run"),
+    QUORBIN_BRIDGE_PORT: "0",
+    QUORBIN_LOG: "info",
+    NO_COLOR: "1",
+  };
+  mkdirSync(env.XDG_RUNTIME_DIR, { mode: 0o700 });
+  const child = spawn(program, [], { env, stdio: ["ignore", "pipe", "inherit"] });
+  const exited = new Promise((resolve) => child.once("exit", resolve));
+  // Setup's last logged step, registered or refused.
+  const setupDone = /registered global hotkey: quickpaste\.toggle|failed to register quickpaste hotkey/;
+  await firstLine(child.stdout, (line) => setupDone.test(line), "the program");
   child.stdout.resume();
-  const file = JSON.parse(readFileSync(path.join(folder, "roaming", "com.quorbin.app", "bridge.json"), "utf8"));
+  const dataFolder = path.join(folder, "roaming", "com.quorbin.app");
+  const { url, token } = JSON.parse(readFileSync(path.join(dataFolder, "bridge.json"), "utf8"));
   return {
     url,
-    token: file.token,
-    stop() {
-      child.stdin.end();
+    token,
+    dataFolder,
+    async stop() {
       child.kill();
+      await exited;
       rmSync(folder, { recursive: true, force: true });
     },
   };
@@ -73,16 +92,76 @@ export async function startBrowser() {
       const exited = new Promise((resolve) => child.once("exit", resolve));
       child.kill();
       await exited;
-      rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
+      // Chromium's helper processes may still be writing into the profile for a moment.
+      rmSync(profile, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 });
     },
   };
 }
 
-// The page's bridge module (ui/src/bridge/ipc.ts) as a JavaScript module, compiled with the
-// page's own TypeScript, so a test can import it inside a page the bridge served.
-export function bridgeModuleSource() {
-  const ts = createRequire(path.join(repo, "ui", "package.json"))("typescript");
-  const source = readFileSync(path.join(repo, "ui", "src", "bridge", "ipc.ts"), "utf8");
-  return ts.transpileModule(source, { compilerOptions: { module: ts.ModuleKind.ES2022, target: ts.ScriptTarget.ES2022 } })
-    .outputText;
+// The program and Chromium for the tests of one file: started before its first test, stopped
+// after its last. The returned object holds them as `program` and `chrome`.
+export function useProgramAndBrowser() {
+  const session = {};
+  before(async () => {
+    session.program = await startProgram();
+    session.chrome = await startBrowser();
+  });
+  after(async () => {
+    await session.chrome?.stop();
+    await session.program?.stop();
+  });
+  return session;
+}
+
+// Opens the admission address in `context`: the page lands on the dock's page.
+export async function admittedPage(context, program) {
+  const page = await context.newPage();
+  await page.goto(`${program.url}/?token=${program.token}`);
+  return page;
+}
+
+// A module of the page (a path under ui/src) with everything it imports, bundled by the page's
+// own esbuild into one JavaScript module that a test imports inside a page the bridge served:
+// `await import(URL.createObjectURL(new Blob([source], { type: "text/javascript" })))`.
+export function pageModuleSource(entry) {
+  const esbuild = createRequire(path.join(repo, "ui", "package.json"))("esbuild");
+  const built = esbuild.buildSync({
+    entryPoints: [path.join(repo, "ui", "src", entry)],
+    bundle: true,
+    format: "esm",
+    platform: "browser",
+    write: false,
+    logLevel: "error",
+  });
+  return built.outputFiles[0].text;
+}
+
+// Waits for `condition` (polled) and fails after `what` took too long.
+export async function eventually(condition, what, rounds = 200) {
+  for (let round = 0; round < rounds; ++round) {
+    if (await condition()) return;
+    await delay(25);
+  }
+  throw new Error(`${what} never happened`);
+}
+
+// PRAGMA user_version of a database in WAL mode that another process holds open: the newest
+// committed image of page 1 in the write-ahead log, else the database file's own header.
+export function schemaVersion(database) {
+  let header = readFileSync(database).subarray(0, 100);
+  const walPath = `${database}-wal`;
+  if (existsSync(walPath)) {
+    const wal = readFileSync(walPath);
+    if (wal.length >= 32) {
+      const pageSize = wal.readUInt32BE(8);
+      const salts = [wal.readUInt32BE(16), wal.readUInt32BE(20)];
+      let pending = null;
+      for (let at = 32; at + 24 + pageSize <= wal.length; at += 24 + pageSize) {
+        if (wal.readUInt32BE(at + 8) !== salts[0] || wal.readUInt32BE(at + 12) !== salts[1]) break;
+        if (wal.readUInt32BE(at) === 1) pending = wal.subarray(at + 24, at + 24 + 100);
+        if (wal.readUInt32BE(at + 4) !== 0 && pending) header = pending;
+      }
+    }
+  }
+  return header.readUInt32BE(60);
 }

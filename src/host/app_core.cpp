@@ -72,4 +72,12 @@ bool AppCore::set_themes(os::HWND hwnd, std::optional<Theme> fixed, Theme drawn)
   return true;
 }
 
+bool AppCore::set_web_view_settings(os::HWND hwnd, WebViewSettings settings) {
+  std::lock_guard lock(windows_mutex_);
+  auto it = std::ranges::find(windows_, hwnd, &WindowRecord::hwnd);
+  if (it == windows_.end()) return false;
+  it->web_view = settings;
+  return true;
+}
+
 }  // namespace quorbin::host

@@ -13,6 +13,7 @@
 #include "host/builder.hpp"
 #include "host/capability.hpp"
 #include "host/main_queue.hpp"
+#include "host/web_view.hpp"
 #include "host/window_theme.hpp"
 
 namespace quorbin::host {
@@ -24,6 +25,7 @@ struct WindowRecord {
   // The theme the page fixed; none follows the system's.
   std::optional<Theme> fixed_theme;
   Theme drawn_theme = Theme::Light;
+  WebViewSettings web_view;
 };
 
 class AppCore : public std::enable_shared_from_this<AppCore> {
@@ -41,6 +43,8 @@ class AppCore : public std::enable_shared_from_this<AppCore> {
   bool set_focused(os::HWND hwnd, bool focused);
   // Records the window's themes; false when the window is gone.
   bool set_themes(os::HWND hwnd, std::optional<Theme> fixed, Theme drawn);
+  // False when the window is gone.
+  bool set_web_view_settings(os::HWND hwnd, WebViewSettings settings);
 
   const AppContext context;
   const CapabilityCheck capability;

@@ -191,4 +191,25 @@ Result<Theme> Window::theme() const {
   return record->drawn_theme;
 }
 
+Result<> Window::with_webview(std::function<void(const WebView&)> work) const {
+  auto run = [core = core_, label = label_, work = std::move(work)]() -> Result<> {
+    auto record = core->window(label);
+    if (!record) return fail("window {} not found", label);
+    work(WebView(core, record->hwnd));
+    return {};
+  };
+  App app(core_);
+  if (app.on_main_thread()) return run();
+  if (!core_->window(label_)) return fail("window {} not found", label_);
+  return app.post([run = std::move(run)](bool ready) mutable {
+    if (ready) (void)run();
+  });
+}
+
+Result<WebViewSettings> Window::web_view_settings() const {
+  auto record = core_->window(label_);
+  if (!record) return fail("window {} not found", label_);
+  return record->web_view;
+}
+
 }  // namespace quorbin::host

@@ -2,11 +2,13 @@
 // A window of the application, named by its label. Copyable and usable from any thread: an
 // operation asked on another thread runs on the main thread while the caller waits. Every
 // operation fails once the window is gone.
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
 
 #include "host/context.hpp"
+#include "host/web_view.hpp"
 #include "host/window_theme.hpp"
 #include "os/win32/types.hpp"
 #include "util/error.hpp"
@@ -59,6 +61,12 @@ class Window {
   Result<> set_theme(std::optional<Theme> theme) const;
   // The theme the window is drawn in.
   Result<Theme> theme() const;
+  // Runs `work` with the window's web view on the main thread: at once when called there,
+  // otherwise queued to the loop without waiting. Fails when the window is gone or the loop has
+  // ended; a window that goes before the queued work runs skips it.
+  Result<> with_webview(std::function<void(const WebView&)> work) const;
+  // The web view's settings, from any thread and without the main thread's help.
+  Result<WebViewSettings> web_view_settings() const;
 
  private:
   std::shared_ptr<AppCore> core_;

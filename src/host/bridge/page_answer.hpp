@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/assets/asset_table.hpp"
+#include "host/bridge/page_globals.hpp"
 
 namespace quorbin::host::bridge {
 
@@ -19,18 +20,8 @@ struct HttpAnswer {
   std::vector<std::pair<std::string, std::string>> headers;
 };
 
-// What the bridge tells one window's page before its own scripts run. Every setting of a
-// window's web view that the page must see at once belongs in this one object.
-struct PageGlobals {
-  std::string label;
-};
-
-// The script that sets `window.__QUORBIN__`, safe to place inside any HTML document.
-std::string page_globals_script(const PageGlobals& globals);
-// `html` with that script ahead of its first script (or at its start when it has none).
-std::string with_page_globals(std::string_view html, const PageGlobals& globals);
-
 // `token` is the one the request showed, for the cookie of the admission redirect.
-HttpAnswer answer_get(const EmbeddedAssetTable& assets, std::string_view target, std::string_view token);
+HttpAnswer answer_get(const EmbeddedAssetTable& assets, std::string_view target, std::string_view token,
+                      const WebViewSettingsOf& settings_of);
 
 }  // namespace quorbin::host::bridge

@@ -236,7 +236,8 @@ class HttpSession final : public std::enable_shared_from_this<HttpSession> {
     if (facts.upgrade) return upgrade(std::move(request));
     if (request.method() != http::verb::get && request.method() != http::verb::head)
       return respond(empty(request, http::status::method_not_allowed), false);
-    respond(from_answer(request, answer_get(shared_.assets, facts.target, shared_.token)), false);
+    respond(from_answer(request, answer_get(shared_.assets, facts.target, shared_.token, web_view_settings_of(shared_.app))),
+            false);
   }
 
   void upgrade(Request request) {
