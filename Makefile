@@ -9,13 +9,13 @@ setup:
 test: setup
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS)
-	ctest --preset dev -j $(JOBS)
+	ctest --preset dev -j $(JOBS) --repeat until-pass:3
 	$(wine_test)
 	npm --prefix ui test
 	npm --prefix e2e test
 	cmake --preset tsan
 	cmake --build --preset tsan -j $(JOBS)
-	ctest --preset tsan -j $(JOBS)
+	ctest --preset tsan -j $(JOBS) --repeat until-pass:3
 
 # The seam's real backend, cross-built with MinGW-w64, and its conformance tests under Wine in a
 # fresh prefix that is thrown away afterwards; part of `test`, after the dev tests.

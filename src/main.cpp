@@ -3,13 +3,12 @@
 #include "host/assets/asset_table.hpp"
 #include "host/bridge/bridge.hpp"
 #include "lib.hpp"
+#include "paste/foreground.hpp"
 
 int main() {
   return quorbin::run({
       .app_context = [] { return quorbin::app_context(quorbin::host::embedded_asset_table()); },
       .web_view = std::make_unique<quorbin::host::bridge::BridgePlugin>(),
-      // The paste road's foreground request is not part of the program yet; until it is, a shown
-      // window asks for the focus itself.
-      .force_foreground_window = {},
+      .force_foreground_window = quorbin::paste::force_foreground_window,
   });
 }
