@@ -12,7 +12,7 @@ test: setup
 	ctest --preset dev -j $(JOBS) --repeat until-pass:3
 	$(wine_test)
 	npm --prefix ui test
-	npm --prefix e2e test
+	timeout --kill-after=30 1200 npm --prefix e2e test
 	cmake --preset tsan
 	cmake --build --preset tsan -j $(JOBS)
 	ctest --preset tsan -j $(JOBS) --repeat until-pass:3

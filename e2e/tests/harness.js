@@ -26,6 +26,24 @@ export const BROWSER_FLAGS = [
   "--no-first-run",
 ];
 
+// Stops a process group started with `detached: true`: SIGTERM first, SIGKILL for what is still
+// there after `grace` ms, and resolves only once no process of the group is left, so that nothing
+// still writes into the folders the caller removes next.
+async function stopGroup(child, grace = 5000) {
+  const signal = (name) => {
+    try {
+      process.kill(-child.pid, name);
+      return true;
+    } catch {
+      return false; // ESRCH: the group is gone
+    }
+  };
+  signal("SIGTERM");
+  for (let waited = 0; waited < grace && signal(0); waited += 50) await delay(50);
+  while (signal("SIGKILL")) await delay(50);
+  if (child.exitCode === null && child.signalCode === null) await new Promise((resolve) => child.once("exit", resolve));
+}
+
 // Resolves with the first line of `stream` that `match` accepts.
 function firstLine(stream, match, what) {
   return new Promise((resolve, reject) => {
@@ -53,8 +71,7 @@ export async function startProgram() {
     NO_COLOR: "1",
   };
   mkdirSync(env.XDG_RUNTIME_DIR, { mode: 0o700 });
-  const child = spawn(program, [], { env, stdio: ["ignore", "pipe", "inherit"] });
-  const exited = new Promise((resolve) => child.once("exit", resolve));
+  const child = spawn(program, [], { env, stdio: ["ignore", "pipe", "inherit"], detached: true });
   // Setup's last logged step, registered or refused.
   const setupDone = /registered global hotkey: quickpaste\.toggle|failed to register quickpaste hotkey/;
   await firstLine(child.stdout, (line) => setupDone.test(line), "the program");
@@ -66,8 +83,7 @@ export async function startProgram() {
     token,
     dataFolder,
     async stop() {
-      child.kill();
-      await exited;
+      await stopGroup(child);
       rmSync(folder, { recursive: true, force: true });
     },
   };
@@ -78,7 +94,8 @@ export async function startBrowser() {
   const child = spawn(
     browserProgram,
     ["--headless", `--user-data-dir=${profile}`, "--remote-debugging-port=0", ...BROWSER_FLAGS, "about:blank"],
-    { stdio: ["ignore", "ignore", "pipe"] },
+    // A group of its own: the zygote and renderers outlive a kill of the browser process alone.
+    { stdio: ["ignore", "ignore", "pipe"], detached: true },
   );
   const endpoint = await firstLine(child.stderr, (line) => line.match(/DevTools listening on (ws:\S+)/)?.[1], "Chromium");
   child.stderr.resume();
@@ -89,27 +106,29 @@ export async function startBrowser() {
     context: browser.contexts()[0],
     async stop() {
       await browser.close().catch(() => {});
-      const exited = new Promise((resolve) => child.once("exit", resolve));
-      child.kill();
-      await exited;
-      // Chromium's helper processes may still be writing into the profile for a moment.
+      await stopGroup(child);
       rmSync(profile, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 });
     },
   };
 }
 
 // The program and Chromium for the tests of one file: started before its first test, stopped
-// after its last. The returned object holds them as `program` and `chrome`.
+// after its last. The returned object holds them as `program` and `chrome`. The program is
+// stopped even when stopping Chromium failed: a process left behind keeps the test file from ending.
 export function useProgramAndBrowser() {
   const session = {};
+  const timeout = 60_000;
   before(async () => {
     session.program = await startProgram();
     session.chrome = await startBrowser();
-  });
+  }, { timeout });
   after(async () => {
-    await session.chrome?.stop();
-    await session.program?.stop();
-  });
+    try {
+      await session.chrome?.stop();
+    } finally {
+      await session.program?.stop();
+    }
+  }, { timeout });
   return session;
 }
 
