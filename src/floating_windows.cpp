@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "browser_keys.hpp"
 #include "shell_services.hpp"
 #include "util/log.hpp"
 
@@ -68,7 +69,12 @@ Result<> close_floating(const host::App& app, std::string_view id) {
 
 void pinned_window_task(const host::App& app, host::WindowDefinition definition) {
   auto built = app.build_window(std::move(definition));
-  if (!built) log::error("quorbin_lib::commands", "pin_to_desktop: build failed: {}", built.error().message);
+  if (!built) {
+    log::error("quorbin_lib::commands", "pin_to_desktop: build failed: {}", built.error().message);
+    return;
+  }
+  // Queued to the main thread from this task; a card closed before it runs is skipped.
+  (void)built->with_webview(disable_browser_accelerator_keys);
 }
 
 }  // namespace quorbin

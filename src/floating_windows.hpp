@@ -25,7 +25,8 @@ void pin_to_desktop(const host::App& app, std::string_view id, int x, int y);
 // Closes the card when there is one: "close floating: {}" when the framework refuses.
 Result<> close_floating(const host::App& app, std::string_view id);
 
-// The task that builds one card, hidden: its page shows it once it has started.
+// The task that builds one card, hidden (its page shows it once it has started), with the web
+// view's browser keys switched off.
 void pinned_window_task(const host::App& app, host::WindowDefinition definition);
 
 }  // namespace quorbin

@@ -3,6 +3,7 @@
 #include "floating_windows.hpp"
 #include "os/sim/desktop.hpp"
 #include "shell_fixture.hpp"
+#include "util/log.hpp"
 
 namespace quorbin {
 namespace {
@@ -28,6 +29,25 @@ TEST(FloatingCards, APinBuildsOneHiddenCardWhichALaterPinOnlyBringsForward) {
   info = *desktop.window_info(*card.hwnd());
   EXPECT_TRUE(info.visible);
   EXPECT_EQ(info.rect.left, 300);
+}
+
+TEST(FloatingCards, ANewCardHasTheBrowserKeysOffAndBringingItForwardLeavesThemAlone) {
+  log::Capture logs;
+  shell_testing::ShellApp shell;
+  shell.on_main([&] { pin_to_desktop(shell.app(), kId, 10, 10); });
+  auto keys_off = [&] {
+    auto card = shell.app().get_window(kLabel);
+    if (!card) return false;
+    auto settings = card->web_view_settings();
+    return settings && !settings->browser_accelerator_keys;
+  };
+  ASSERT_TRUE(shell.eventually(keys_off));
+  shell.on_main([&] { pin_to_desktop(shell.app(), kId, 10, 10); });
+  std::size_t switched = 0;
+  for (const auto& r : logs.records()) switched += r.message == "WebView2 browser accelerator keys disabled";
+  EXPECT_EQ(switched, 1u);
+  // The configured windows are not the card's to change.
+  EXPECT_TRUE(shell.app().get_window("main")->web_view_settings()->browser_accelerator_keys);
 }
 
 TEST(FloatingCards, ClosingACardThatDoesNotExistSucceedsAndAnExistingOneGoes) {
