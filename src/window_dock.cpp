@@ -85,23 +85,9 @@ void hide_dock_window(const host::App& app) {
 }
 
 void toggle_dock_window(const host::App& app) {
-  auto window = app.get_window(DOCK_LABEL);
-  if (!window) {
-    log::warn(kShellTarget, "toggle_dock_window: no 'main' window found");
-    return;
-  }
-  auto hwnd = window->hwnd();
-  if (!hwnd) {
-    log::warn(kShellTarget, "hwnd lookup failed: {}", hwnd.error().message);
-    return;
-  }
-  bool visible = os::IsWindowVisible(*hwnd);
-  bool pending = DOCK_HIDE_PENDING.load();
-  log::info(kShellTarget, "toggle dock: currently_visible={} hide_pending={}", visible, pending);
-  if (visible && !pending)
-    hide_dock_window(app);
-  else
-    ensure_dock_visible(app);
+  toggle_window(app, DOCK_LABEL, DOCK_HIDE_PENDING,
+                {"toggle_dock_window: no 'main' window found", "hwnd lookup failed", "toggle dock"}, hide_dock_window,
+                ensure_dock_visible);
 }
 
 }  // namespace quorbin

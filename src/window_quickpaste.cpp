@@ -111,23 +111,10 @@ void hide_quickpaste_native(const host::App& app) {
 }
 
 void toggle_quickpaste_window(const host::App& app) {
-  auto window = app.get_window(QUICKPASTE_LABEL);
-  if (!window) {
-    log::warn(kShellTarget, "toggle_quickpaste_window: no 'quickpaste' window found");
-    return;
-  }
-  auto hwnd = window->hwnd();
-  if (!hwnd) {
-    log::warn(kShellTarget, "quickpaste hwnd lookup failed: {}", hwnd.error().message);
-    return;
-  }
-  bool visible = os::IsWindowVisible(*hwnd);
-  bool pending = QUICKPASTE_HIDE_PENDING.load();
-  log::info(kShellTarget, "toggle quickpaste: currently_visible={} hide_pending={}", visible, pending);
-  if (visible && !pending)
-    hide_quickpaste_window(app);
-  else
-    ensure_quickpaste_visible(app);
+  toggle_window(app, QUICKPASTE_LABEL, QUICKPASTE_HIDE_PENDING,
+                {"toggle_quickpaste_window: no 'quickpaste' window found", "quickpaste hwnd lookup failed",
+                 "toggle quickpaste"},
+                hide_quickpaste_window, ensure_quickpaste_visible);
 }
 
 }  // namespace quorbin

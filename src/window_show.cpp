@@ -7,6 +7,7 @@
 #include "app_state.hpp"
 #include "os/win32.hpp"
 #include "shell_services.hpp"
+#include "util/log.hpp"
 
 namespace quorbin {
 
@@ -30,6 +31,28 @@ void remember_previous_foreground(const host::App& app) {
 void bring_to_front(const host::App& app, const host::Window& window, os::HWND hwnd) {
   const auto& force = shell_services(app).force_foreground_window;
   if (!force || !force(hwnd)) (void)window.set_focus();
+}
+
+void toggle_window(const host::App& app, std::string_view label, const std::atomic<bool>& hide_pending,
+                   const ToggleTexts& texts, void (*hide)(const host::App&), void (*show)(const host::App&)) {
+  constexpr std::string_view target = "quorbin_lib";
+  auto window = app.get_window(label);
+  if (!window) {
+    log::warn(target, "{}", texts.no_window);
+    return;
+  }
+  auto hwnd = window->hwnd();
+  if (!hwnd) {
+    log::warn(target, "{}: {}", texts.hwnd_failure, hwnd.error().message);
+    return;
+  }
+  bool visible = os::IsWindowVisible(*hwnd);
+  bool pending = hide_pending.load();
+  log::info(target, "{}: currently_visible={} hide_pending={}", texts.state, visible, pending);
+  if (visible && !pending)
+    hide(app);
+  else
+    show(app);
 }
 
 int round_to_pixels(double value) {

@@ -1,6 +1,8 @@
 #pragma once
 // What showing the dock and the quick-paste popup have in common: remembering the window a
-// later paste goes back to, bringing the shown window to the front, and the pixel arithmetic.
+// later paste goes back to, bringing the shown window to the front, the toggle between hiding
+// and showing, and the pixel arithmetic.
+#include <atomic>
 #include <string_view>
 
 #include "host/app.hpp"
@@ -19,6 +21,18 @@ void remember_previous_foreground(const host::App& app);
 
 // The foreground hand-back first; the framework's focus request when that is refused.
 void bring_to_front(const host::App& app, const host::Window& window, os::HWND hwnd);
+
+// The warnings and the state line of one window's toggle, all with the target "quorbin_lib".
+struct ToggleTexts {
+  std::string_view no_window;     // the whole warning when no window has the label
+  std::string_view hwnd_failure;  // "{hwnd_failure}: {error}"
+  std::string_view state;         // "{state}: currently_visible={} hide_pending={}"
+};
+
+// Hides the window `label` when it is visible and no hide is pending, otherwise shows it: a
+// toggle while a hide is pending shows the window again.
+void toggle_window(const host::App& app, std::string_view label, const std::atomic<bool>& hide_pending,
+                   const ToggleTexts& texts, void (*hide)(const host::App&), void (*show)(const host::App&));
 
 // `value` rounded half away from zero and clamped to the signed 32-bit range; NaN gives 0.
 int round_to_pixels(double value);
