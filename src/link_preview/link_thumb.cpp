@@ -1,28 +1,14 @@
 #include "link_preview/link_thumb.hpp"
 
-#include <cerrno>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "store/image_paths.hpp"
 #include "store/items.hpp"
 #include "util/base64.hpp"
+#include "util/read_file.hpp"
 #include "util/uuid.hpp"
 
 namespace quorbin::link_preview {
-namespace {
-
-Result<std::string> read_whole_file(const std::filesystem::path& path) {
-  errno = 0;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return fail(std::error_code(errno ? errno : EIO, std::generic_category()).message());
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return fail(std::error_code(EIO, std::generic_category()).message());
-  return bytes;
-}
-
-}  // namespace
 
 Result<std::optional<std::string>> get_link_thumb(store::Store& store, std::string_view id_text) {
   auto id = util::parse_uuid(id_text);
@@ -33,7 +19,7 @@ Result<std::optional<std::string>> get_link_thumb(store::Store& store, std::stri
 
   auto path = store::stored_image_path(store.thumbnails_dir(), *(*item)->link_image_path);
   if (!path) return fail("read link thumb: {}", std::make_error_code(std::errc::invalid_argument).message());
-  auto bytes = read_whole_file(*path);
+  auto bytes = util::read_whole_file(*path);
   if (!bytes) return std::unexpected(bytes.error().prefixed("read link thumb"));
   return base64::encode(*bytes);
 }

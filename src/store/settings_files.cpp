@@ -12,6 +12,7 @@
 
 #include "util/json_reader.hpp"
 #include "util/json_writer.hpp"
+#include "util/read_file.hpp"
 #include "util/utf8.hpp"
 
 namespace quorbin::store {
@@ -57,13 +58,9 @@ Result<void> replace_file(const std::optional<fs::path>& data_dir, std::string_v
 
 // The whole file as UTF-8 text, or none.
 std::optional<std::string> read_text(const fs::path& data_dir, std::string_view name) {
-  std::ifstream in(data_dir / name, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text;
-  char buffer[4096];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) text.append(buffer, static_cast<std::size_t>(in.gcount()));
-  if (in.bad() || !utf8::is_valid(text)) return std::nullopt;
-  return text;
+  auto text = util::read_whole_file(data_dir / name);
+  if (!text || !utf8::is_valid(*text)) return std::nullopt;
+  return std::move(*text);
 }
 
 // An optional plus sign and ASCII digits, within the width of T.

@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "util/read_file.hpp"
+
+namespace quorbin::util {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path scratch(std::string_view name) {
+  auto folder = fs::path(::testing::TempDir()) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  fs::create_directories(folder);
+  return folder / name;
+}
+
+TEST(ReadWholeFile, AnswersEveryByteAsItStands) {
+  const std::string bytes("RIFF\0\r\n\x1a\xff", 9);
+  auto path = scratch("image.webp");
+  std::ofstream(path, std::ios::binary) << bytes;
+  auto read = read_whole_file(path);
+  ASSERT_TRUE(read) << read.error().message;
+  EXPECT_EQ(*read, bytes);
+
+  std::ofstream(path, std::ios::binary | std::ios::trunc).close();
+  EXPECT_EQ(read_whole_file(path).value_or("not read"), "");
+}
+
+TEST(ReadWholeFile, AMissingFileFailsWithTheSystemsText) {
+  auto read = read_whole_file(scratch("gone.webp"));
+  ASSERT_FALSE(read);
+  EXPECT_EQ(read.error().message, "No such file or directory");
+}
+
+}  // namespace
+}  // namespace quorbin::util
