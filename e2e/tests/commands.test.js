@@ -2,31 +2,22 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { admittedPage, pageModuleSource, useProgramAndBrowser } from "./harness.js";
-import { copyText } from "./sim.js";
+import { admittedPage, evaluateWithBridge, useProgramAndBrowser } from "./harness.js";
 
 const session = useProgramAndBrowser();
 
 test("list_items after a copy, set_pinned, a wrong argument and an unknown command", async () => {
   const page = await admittedPage(session.chrome.context, session.program);
-  const seen = await page.evaluate(
-    async ({ ipcSource, simSource }) => {
-      const load = (source) => import(URL.createObjectURL(new Blob([source], { type: "text/javascript" })));
-      const ipc = await load(ipcSource);
-      const sim = await load(simSource);
-      const updated = new Promise((resolve) => ipc.listen("clipboard-updated", (event) => resolve(event.payload)));
-      await ipc.invoke("item_count");
-      await sim.copyText("editor.exe", "pin me");
-      const { id } = await updated;
-      const listed = await ipc.invoke("list_items", {});
-      const pinned = await ipc.invoke("set_pinned", { id, pinned: true });
-      const afterPin = await ipc.invoke("list_items", { limit: 5 });
-      const wrong = await ipc.invoke("set_pinned", { id, pinned: "yes" }).catch((error) => error);
-      const unknown = await ipc.invoke("x").catch((error) => error);
-      return { id, listed, pinned, afterPin, wrong, unknown };
-    },
-    { ipcSource: pageModuleSource("bridge/ipc.ts"), simSource: `export ${copyText.toString()}` },
-  );
+  const seen = await evaluateWithBridge(page, async ({ ipc, sim, updated }) => {
+    await sim.copyText("editor.exe", "pin me");
+    const { id } = await updated;
+    const listed = await ipc.invoke("list_items", {});
+    const pinned = await ipc.invoke("set_pinned", { id, pinned: true });
+    const afterPin = await ipc.invoke("list_items", { limit: 5 });
+    const wrong = await ipc.invoke("set_pinned", { id, pinned: "yes" }).catch((error) => error);
+    const unknown = await ipc.invoke("x").catch((error) => error);
+    return { id, listed, pinned, afterPin, wrong, unknown };
+  });
   assert.deepEqual(
     seen.listed.map((item) => [item.id, item.textPreview, item.isPinned]),
     [[seen.id, "pin me", false]],

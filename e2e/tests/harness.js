@@ -13,6 +13,8 @@ import { fileURLToPath } from "node:url";
 
 import { chromium } from "playwright-core";
 
+import { copyText } from "./sim.js";
+
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..", "..");
 const program = process.env.QUORBIN_PROGRAM ?? path.join(repo, "build", "dev", "quorbin");
 // The browser itself, not Debian's wrapper script, which adds flags of its own.
@@ -153,6 +155,30 @@ export function pageModuleSource(entry) {
     logLevel: "error",
   });
   return built.outputFiles[0].text;
+}
+
+// Runs `work` inside `page` as `work({ ipc, sim, updated })`: `ipc` the page's bridge module, `sim`
+// the simulated desktop's copyText, `updated` the payload of the next "clipboard-updated". `work`
+// starts once that listener is attached; it runs in the page, so it is self-contained like
+// sim.js's functions. Resolves with what `work` returns.
+export function evaluateWithBridge(page, work) {
+  return page.evaluate(
+    async ({ ipcSource, simSource, workSource }) => {
+      const load = (source) => import(URL.createObjectURL(new Blob([source], { type: "text/javascript" })));
+      const ipc = await load(ipcSource);
+      const sim = await load(simSource);
+      const updated = new Promise((resolve) => ipc.listen("clipboard-updated", (event) => resolve(event.payload)));
+      // The listener is attached once its connection is open.
+      await ipc.invoke("item_count");
+      const { default: run } = await load(workSource);
+      return run({ ipc, sim, updated });
+    },
+    {
+      ipcSource: pageModuleSource("bridge/ipc.ts"),
+      simSource: `export ${copyText.toString()}`,
+      workSource: `export default ${work.toString()}`,
+    },
+  );
 }
 
 // Waits for `condition` (polled) and fails after `what` took too long.

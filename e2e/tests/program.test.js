@@ -5,8 +5,7 @@ import { existsSync, statSync } from "node:fs";
 import path from "node:path";
 import { test } from "node:test";
 
-import { admittedPage, pageModuleSource, schemaVersion, useProgramAndBrowser } from "./harness.js";
-import { copyText } from "./sim.js";
+import { admittedPage, evaluateWithBridge, schemaVersion, useProgramAndBrowser } from "./harness.js";
 
 const session = useProgramAndBrowser();
 
@@ -24,21 +23,12 @@ test("the dock opens through the bridge and a text another application copies ar
   const page = await admittedPage(session.chrome.context, session.program);
   assert.equal(page.url(), `${session.program.url}/w/main/index.html`);
   assert.equal(await page.locator("#root").count(), 1);
-  const seen = await page.evaluate(
-    async ({ ipcSource, simSource }) => {
-      const load = (source) => import(URL.createObjectURL(new Blob([source], { type: "text/javascript" })));
-      const ipc = await load(ipcSource);
-      const sim = await load(simSource);
-      const updated = new Promise((resolve) => ipc.listen("clipboard-updated", (event) => resolve(event.payload)));
-      // The listener is attached once its connection is open.
-      await ipc.invoke("item_count");
-      const copied = await sim.copyText("notepad.exe", "hello from notepad");
-      const payload = await updated;
-      const items = await ipc.invoke("list_items", { limit: 10 });
-      return { copied, payload, items };
-    },
-    { ipcSource: pageModuleSource("bridge/ipc.ts"), simSource: `export ${copyText.toString()}` },
-  );
+  const seen = await evaluateWithBridge(page, async ({ ipc, sim, updated }) => {
+    const copied = await sim.copyText("notepad.exe", "hello from notepad");
+    const payload = await updated;
+    const items = await ipc.invoke("list_items", { limit: 10 });
+    return { copied, payload, items };
+  });
   assert.equal(seen.copied, true);
   assert.equal(seen.payload.inserted, true);
   assert.match(seen.payload.id, /^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$/);

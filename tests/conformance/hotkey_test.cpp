@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "os/win32.hpp"
+#include "conformance/keyboard_input.hpp"
 #include "conformance/window_fixture.hpp"
 
 namespace quorbin::os {
@@ -12,13 +13,7 @@ constexpr UINT kVk = 0x7C;  // F13: free on any desktop the tests run on
 constexpr UINT kMods = MOD_CONTROL | MOD_ALT;
 const HWND kThreadOnly = reinterpret_cast<HWND>(LONG_PTR{-1});
 
-INPUT key(WORD vk, DWORD flags = 0) {
-  INPUT in{};
-  in.type = INPUT_KEYBOARD;
-  in.ki.wVk = vk;
-  in.ki.dwFlags = flags;
-  return in;
-}
+using testing::key;
 
 TEST(HotKey, ACombinationIsRegisteredOnceWhateverTheIdOrThread) {
   ASSERT_TRUE(RegisterHotKey(nullptr, 1, kMods | MOD_NOREPEAT, kVk));

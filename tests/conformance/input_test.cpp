@@ -4,18 +4,13 @@
 
 #include "os/win32.hpp"
 #include "conformance/wine.hpp"
+#include "conformance/keyboard_input.hpp"
 #include "conformance/window_fixture.hpp"
 
 namespace quorbin::os {
 namespace {
 
-INPUT key(WORD vk, DWORD flags = 0) {
-  INPUT in{};
-  in.type = INPUT_KEYBOARD;
-  in.ki.wVk = vk;
-  in.ki.dwFlags = flags;
-  return in;
-}
+using testing::key;
 
 TEST(SendInput, ChecksTheRecordSize) {
   INPUT in = key(VK_SHIFT);

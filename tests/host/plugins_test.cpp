@@ -1,19 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 
 #include "host/app_fixture.hpp"
 #include "host/clipboard_plugin.hpp"
 #include "host/global_shortcut.hpp"
+#include "host/second_start.hpp"
 #include "host/single_instance_plugin.hpp"
 #include "os/sim/desktop.hpp"
 #include "os/win32.hpp"
-
-extern char** environ;
 
 namespace quorbin::host {
 namespace {
@@ -80,9 +76,6 @@ TEST(ClipboardAccess, ATextWithoutItsNulEndsAtTheEndOfItsBlock) {
   EXPECT_EQ(running.invoke("plugin:clipboard-manager|read_text", "{}", "main").json, "\"hi\"");
 }
 
-// Set in the environment of the second start that this test executable plays itself.
-constexpr const char* kSecondStartFolder = "QUORBIN_TEST_HOST_SECOND_START";
-
 std::unique_ptr<SingleInstancePlugin> instance_plugin(const fs::path& folder, Handover self, SecondStartCallback callback) {
   return std::make_unique<SingleInstancePlugin>(SingleInstanceOptions{.folder = folder}, std::move(self), std::move(callback));
 }
@@ -105,24 +98,7 @@ TEST(SingleInstancePlugin, ASecondStartHandsOverToTheRunningOneOnItsMainThreadAn
   }));
   RunningApp running(std::move(builder), context_with({}));
 
-  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string filter = fmt::format("--gtest_filter={}.{}", test->test_suite_name(), test->name());
-  std::string role = fmt::format("{}={}", kSecondStartFolder, folder.string());
-  std::vector<char*> argv{const_cast<char*>("host_tests"), filter.data(), nullptr};
-  std::vector<char*> envp;
-  for (char** variable = environ; *variable; ++variable) envp.push_back(*variable);
-  envp.push_back(role.data());
-  envp.push_back(nullptr);
-  pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::execve("/proc/self/exe", argv.data(), envp.data());
-    ::_exit(127);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  ASSERT_EQ(run_second_start(current_test_only(), folder), 0);
   auto [arguments, thread] = received.get_future().get();
   EXPECT_EQ(arguments, (std::vector<std::string>{"second", "--open"}));
   EXPECT_EQ(thread, running.loop_thread());

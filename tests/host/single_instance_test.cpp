@@ -4,7 +4,6 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -16,12 +15,11 @@
 #include <mutex>
 #include <thread>
 
+#include "host/second_start.hpp"
 #include "host/single_instance.hpp"
 #include "util/clock.hpp"
 #include "util/crash.hpp"
 #include "util/log.hpp"
-
-extern char** environ;
 
 namespace quorbin::host {
 namespace {
@@ -30,8 +28,6 @@ using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 constexpr uid_t kNobody = 65534;
-// Set in the environment of a second start that this test executable plays itself.
-constexpr const char* kSecondStartFolder = "QUORBIN_TEST_SECOND_START_FOLDER";
 
 class TempFolder {
  public:
@@ -119,13 +115,6 @@ std::vector<std::string> own_arguments() {
   return arguments;
 }
 
-int wait_for_exit(pid_t child) {
-  int status = 0;
-  EXPECT_EQ(::waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFEXITED(status)) << "status " << status;
-  return WEXITSTATUS(status);
-}
-
 // A fresh instance folder, the first instance started in it, and what that instance receives.
 struct InstanceFolder {
   void start_first(HandoverCallback callback = {}) {
@@ -161,25 +150,8 @@ TEST(SingleInstance, ASecondProcessHandsOverItsArgumentsAndWorkingFolderAndExits
   instance.start_first();
   auto working = instance.temp.path() / "work folder";
   fs::create_directory(working);
-  const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-  std::vector<std::string> arguments{"host_tests", fmt::format("--gtest_filter={}.{}", test->test_suite_name(), test->name()),
-                                     "--open", "two words"};
-  std::vector<char*> argv;
-  for (auto& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  std::string role = fmt::format("{}={}", kSecondStartFolder, instance.options.folder.string());
-  std::vector<char*> envp;
-  for (char** variable = environ; *variable; ++variable) envp.push_back(*variable);
-  envp.push_back(role.data());
-  envp.push_back(nullptr);
-
-  pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    if (::chdir(working.c_str()) == 0) ::execve("/proc/self/exe", argv.data(), envp.data());
-    ::_exit(127);
-  }
-  EXPECT_EQ(wait_for_exit(child), 0);
+  auto arguments = current_test_only({"--open", "two words"});
+  EXPECT_EQ(run_second_start(arguments, instance.options.folder, working), 0);
   EXPECT_EQ(instance.received.after_first(), (std::vector<Handover>{{arguments, working.string()}}));
 }
 
