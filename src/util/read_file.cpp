@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace quorbin::util {
@@ -17,8 +16,12 @@ Result<std::string> read_whole_file(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   // Opening may fail without the system saying why (errno left at 0).
   if (!in) return fail(system_text(errno ? errno : EIO));
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return fail(system_text(EIO));
+  // Through the stream, not its buffer: the stream turns a failed read (a directory opens, but
+  // cannot be read) into its bad state, where the buffer alone would throw.
+  std::string bytes;
+  char buffer[1 << 14];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+  if (in.bad()) return fail(system_text(errno ? errno : EIO));
   return bytes;
 }
 

@@ -39,6 +39,8 @@ TEST_F(LinkThumbTest, NoItemOrNoImageIsNull) {
 TEST_F(LinkThumbTest, Failures) {
   seed(1, "links\\gone.webp");
   seed(2, "..\\..\\outside.webp");
+  seed(3, "links");
+  std::filesystem::create_directories(thumbnails_dir() / "links");
   auto not_an_id = get_link_thumb(store(), "not-a-uuid");
   ASSERT_FALSE(not_an_id);
   EXPECT_TRUE(not_an_id.error().message.starts_with("invalid uuid: ")) << not_an_id.error().message;
@@ -48,6 +50,9 @@ TEST_F(LinkThumbTest, Failures) {
   auto outside = get_link_thumb(store(), quorbin::test::test_id(2));
   ASSERT_FALSE(outside);
   EXPECT_EQ(outside.error().message, "read link thumb: Invalid argument");
+  auto folder = get_link_thumb(store(), quorbin::test::test_id(3));
+  ASSERT_FALSE(folder);
+  EXPECT_EQ(folder.error().message, "read link thumb: Is a directory");
 }
 
 TEST_F(LinkThumbTest, ADatabaseFailureIsItsOwnText) {

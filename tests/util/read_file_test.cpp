@@ -28,10 +28,16 @@ TEST(ReadWholeFile, AnswersEveryByteAsItStands) {
   EXPECT_EQ(read_whole_file(path).value_or("not read"), "");
 }
 
-TEST(ReadWholeFile, AMissingFileFailsWithTheSystemsText) {
-  auto read = read_whole_file(scratch("gone.webp"));
-  ASSERT_FALSE(read);
-  EXPECT_EQ(read.error().message, "No such file or directory");
+TEST(ReadWholeFile, FailuresAreTheSystemsText) {
+  auto missing = read_whole_file(scratch("gone.webp"));
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.error().message, "No such file or directory");
+  // A directory opens but cannot be read.
+  auto folder = scratch("folder.webp");
+  fs::create_directory(folder);
+  auto unreadable = read_whole_file(folder);
+  ASSERT_FALSE(unreadable);
+  EXPECT_EQ(unreadable.error().message, "Is a directory");
 }
 
 }  // namespace
