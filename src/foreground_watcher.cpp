@@ -12,7 +12,7 @@
 namespace quorbin {
 namespace {
 
-constexpr std::string_view kTarget = "quorbin_lib";
+constexpr std::string_view kForegroundWatcherTarget = "quorbin_lib";
 
 // Set once and never cleared. Held weakly, so the cell never keeps an ended application alive;
 // while the application runs, it is as good as a copy of its handle.
@@ -38,7 +38,7 @@ void install_foreground_watcher(const host::App& app) {
   {
     std::lock_guard lock(FOREGROUND_WATCH_APP.mutex);
     if (FOREGROUND_WATCH_APP.set) {
-      log::warn(kTarget, "foreground watcher already installed; skipping");
+      log::warn(kForegroundWatcherTarget, "foreground watcher already installed; skipping");
       return;
     }
     FOREGROUND_WATCH_APP.set = true;
@@ -48,11 +48,11 @@ void install_foreground_watcher(const host::App& app) {
                                                on_foreground_change, 0, 0,
                                                os::WINEVENT_OUTOFCONTEXT | os::WINEVENT_SKIPOWNPROCESS);
   if (!hook) {
-    log::warn(kTarget, "SetWinEventHook failed; auto-hide on focus loss disabled");
+    log::warn(kForegroundWatcherTarget, "SetWinEventHook failed; auto-hide on focus loss disabled");
     return;
   }
   FOREGROUND_WATCH_HOOK.store(hook);
-  log::info(kTarget, "foreground watcher installed (auto-hide on external focus)");
+  log::info(kForegroundWatcherTarget, "foreground watcher installed (auto-hide on external focus)");
 }
 
 void on_foreground_change(os::HWINEVENTHOOK, os::DWORD event, os::HWND hwnd, os::LONG object_id, os::LONG,

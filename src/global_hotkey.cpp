@@ -12,7 +12,7 @@
 namespace quorbin {
 namespace {
 
-constexpr std::string_view kTarget = "quorbin_lib";
+constexpr std::string_view kGlobalHotkeyTarget = "quorbin_lib";
 
 HotKey copy_of(Locked<HotKey>& cell) {
   std::lock_guard lock(cell.mutex);
@@ -20,18 +20,18 @@ HotKey copy_of(Locked<HotKey>& cell) {
 }
 
 void request_clear_history(const host::App& app) {
-  log::info(kTarget, "global hotkey clear history requested");
+  log::info(kGlobalHotkeyTarget, "global hotkey clear history requested");
   ensure_dock_visible(app);
   (void)emit_null(app, CLEAR_HISTORY_REQUESTED);
 }
 
 void toggle_dock(const host::App& app) {
-  log::info(kTarget, "global hotkey toggle dock");
+  log::info(kGlobalHotkeyTarget, "global hotkey toggle dock");
   toggle_dock_window(app);
 }
 
 void toggle_quickpaste(const host::App& app) {
-  log::info(kTarget, "global hotkey toggle quickpaste");
+  log::info(kGlobalHotkeyTarget, "global hotkey toggle quickpaste");
   toggle_quickpaste_window(app);
 }
 

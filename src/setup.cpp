@@ -25,7 +25,7 @@
 namespace quorbin {
 namespace {
 
-constexpr std::string_view kTarget = "quorbin_lib";
+constexpr std::string_view kSetupTarget = "quorbin_lib";
 
 HotKey resolve_hotkey(const ShortcutMap& map, std::string_view id, const HotKey& fallback) {
   auto stored = map.find(std::string(id));
@@ -70,9 +70,9 @@ void register_shortcuts(const host::App& app, AppState& state) {
   for (const auto& row : rows) {
     auto registered = plugin ? plugin->register_hotkey(row.hotkey) : fail("the global-shortcut plugin is not registered");
     if (registered)
-      log::info(kTarget, "registered global hotkey: {}", row.id);
+      log::info(kSetupTarget, "registered global hotkey: {}", row.id);
     else
-      log::error(kTarget, "failed to register {} hotkey: {}", row.failure, registered.error().message);
+      log::error(kSetupTarget, "failed to register {} hotkey: {}", row.failure, registered.error().message);
   }
 }
 
@@ -113,7 +113,7 @@ Result<> setup(const host::App& app, const DefaultHotKeys& defaults) {
   bool first_run = welcome_needed(*data);
 
   auto db_path = *data / "quorbin.db";
-  log::info(kTarget, "opening store at {}", db_path.string());
+  log::info(kSetupTarget, "opening store at {}", db_path.string());
   auto opened = store::open_store(db_path, *data / "thumbnails");
   if (!opened) crash("failed to open store: " + opened.error().message);
 

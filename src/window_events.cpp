@@ -13,7 +13,7 @@
 namespace quorbin {
 namespace {
 
-constexpr std::string_view kTarget = "quorbin_lib";
+constexpr std::string_view kWindowEventsTarget = "quorbin_lib";
 
 std::uintptr_t handle_value(os::LRESULT icon) { return static_cast<std::uintptr_t>(icon); }
 
@@ -30,16 +30,16 @@ void borrow_dock_icons(const host::App& app, const host::Window& settings) {
   if (!small) small = big;
   if (big) os::SendMessageW(*settings_hwnd, os::WM_SETICON, os::ICON_BIG, big);
   if (small) os::SendMessageW(*settings_hwnd, os::WM_SETICON, os::ICON_SMALL, small);
-  log::info(kTarget, "settings icon: borrowed from dock (big={:#x} small={:#x})", handle_value(big), handle_value(small));
+  log::info(kWindowEventsTarget, "settings icon: borrowed from dock (big={:#x} small={:#x})", handle_value(big), handle_value(small));
 }
 
 void reapply_icons(const host::App& app, const host::Window& settings) {
-  log::info(kTarget, "settings window focused — re-applying icon");
+  log::info(kWindowEventsTarget, "settings window focused — re-applying icon");
   if (const auto& icon = app.context().default_window_icon) {
     auto set = settings.set_icon(*icon);
-    log::info(kTarget, "settings icon set_icon result: {}", set ? std::string("Ok(())") : fmt::format("Err({:?})", set.error().message));
+    log::info(kWindowEventsTarget, "settings icon set_icon result: {}", set ? std::string("Ok(())") : fmt::format("Err({:?})", set.error().message));
   } else {
-    log::warn(kTarget, "settings: default_window_icon() returned None");
+    log::warn(kWindowEventsTarget, "settings: default_window_icon() returned None");
   }
   borrow_dock_icons(app, settings);
 }

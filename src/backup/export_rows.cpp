@@ -11,7 +11,7 @@
 namespace quorbin::backup {
 namespace {
 
-constexpr std::string_view kLogTarget = "quorbin_lib::commands";
+constexpr std::string_view kExportRowsTarget = "quorbin_lib::commands";
 
 struct VaultRow {
   std::string id;
@@ -54,12 +54,12 @@ std::optional<std::string> open_field(std::string_view kind, const std::string& 
                                       std::string_view b64_step, std::string_view dpapi_step) {
   auto blob = base64::decode(enc_b64);
   if (!blob) {
-    log::warn(kLogTarget, "backup: skip {} {} ({}: {})", kind, id, b64_step, blob.error().message);
+    log::warn(kExportRowsTarget, "backup: skip {} {} ({}: {})", kind, id, b64_step, blob.error().message);
     return std::nullopt;
   }
   auto secret = card::dpapi_decrypt(*blob);
   if (!secret) {
-    log::warn(kLogTarget, "backup: skip {} {} ({}: {})", kind, id, dpapi_step, secret.error().message);
+    log::warn(kExportRowsTarget, "backup: skip {} {} ({}: {})", kind, id, dpapi_step, secret.error().message);
     return std::nullopt;
   }
   return std::move(*secret);
@@ -68,7 +68,7 @@ std::optional<std::string> open_field(std::string_view kind, const std::string& 
 std::optional<ExportedCredential> exported_credential(const VaultRow& row) {
   auto payload = card::parse_credential_payload(row.data);
   if (!payload) {
-    log::warn(kLogTarget, "backup: skip credential {} (parse: {})", row.id, payload.error().message);
+    log::warn(kExportRowsTarget, "backup: skip credential {} (parse: {})", row.id, payload.error().message);
     return std::nullopt;
   }
   auto password = open_field("credential", row.id, payload->password_enc_b64, "b64", "DPAPI");
@@ -80,7 +80,7 @@ std::optional<ExportedCredential> exported_credential(const VaultRow& row) {
 std::optional<ExportedCard> exported_card(const VaultRow& row) {
   auto payload = card::parse_card_payload(row.data);
   if (!payload) {
-    log::warn(kLogTarget, "backup: skip card {} (parse: {})", row.id, payload.error().message);
+    log::warn(kExportRowsTarget, "backup: skip card {} (parse: {})", row.id, payload.error().message);
     return std::nullopt;
   }
   auto number = open_field("card", row.id, payload->number_enc_b64, "PAN b64", "PAN DPAPI");

@@ -17,7 +17,7 @@
 namespace quorbin::backup {
 namespace {
 
-constexpr std::string_view kLogTarget = "quorbin_lib::commands";
+constexpr std::string_view kImportRowsTarget = "quorbin_lib::commands";
 
 bool is_vault_type(std::string_view content_type) { return content_type == "card" || content_type == "credential"; }
 
@@ -62,7 +62,7 @@ void after_insert(store::Store& store, const store::ImportedItem& item,
     if (!url.empty() && id) start_link_preview(*id, std::string(url));
   } else if (item.content_type == "image") {
     if (auto ok = regenerate_thumbnail(store, item); !ok)
-      log::warn(kLogTarget, "import_backup: thumbnail regen for {} failed: {}", item.id, ok.error().message);
+      log::warn(kImportRowsTarget, "import_backup: thumbnail regen for {} failed: {}", item.id, ok.error().message);
   }
 }
 
@@ -80,7 +80,7 @@ std::optional<store::ImportedItem> vault_item(std::string_view kind, const Recor
                            record.deleted_at};
   auto checked = checked_item({record.id, record.created_at, record.deleted_at}, std::move(item));
   if (!checked) {
-    log::warn(kLogTarget, "import: {} insert failed: {}", kind, checked.error().message);
+    log::warn(kImportRowsTarget, "import: {} insert failed: {}", kind, checked.error().message);
     return std::nullopt;
   }
   return std::move(*checked);
@@ -91,7 +91,7 @@ bool insert_vault_item(store::Store& store, std::string_view kind, const std::op
   if (!item) return false;
   auto inserted = store::insert_imported_item(store, *item);
   if (!inserted) {
-    log::warn(kLogTarget, "import: {} insert failed: {}", kind, inserted.error().message);
+    log::warn(kImportRowsTarget, "import: {} insert failed: {}", kind, inserted.error().message);
     return false;
   }
   return *inserted;
@@ -100,7 +100,7 @@ bool insert_vault_item(store::Store& store, std::string_view kind, const std::op
 bool import_credential(store::Store& store, const ExportedCredential& record) {
   auto password = card::protect_secret(utf8::trim(record.password));
   if (!password) {
-    log::warn(kLogTarget, "import: skip credential {} (DPAPI: {})", record.id, password.error().message);
+    log::warn(kImportRowsTarget, "import: skip credential {} (DPAPI: {})", record.id, password.error().message);
     return false;
   }
   card::CredentialPayload payload{record.login, record.label, std::move(*password)};
@@ -112,14 +112,14 @@ bool import_credential(store::Store& store, const ExportedCredential& record) {
 bool import_card(store::Store& store, const ExportedCard& record) {
   auto number = card::protect_secret(utf8::trim(record.number));
   if (!number) {
-    log::warn(kLogTarget, "import: skip card {} (PAN DPAPI: {})", record.id, number.error().message);
+    log::warn(kImportRowsTarget, "import: skip card {} (PAN DPAPI: {})", record.id, number.error().message);
     return false;
   }
   std::string cvv_b64;
   if (std::string_view cvv = utf8::trim(record.cvv); !cvv.empty()) {
     auto protected_cvv = card::protect_secret(cvv);
     if (!protected_cvv) {
-      log::warn(kLogTarget, "import: skip card {} (CVV DPAPI: {})", record.id, protected_cvv.error().message);
+      log::warn(kImportRowsTarget, "import: skip card {} (CVV DPAPI: {})", record.id, protected_cvv.error().message);
       return false;
     }
     cvv_b64 = std::move(*protected_cvv);
@@ -145,7 +145,7 @@ RowCounts import_history_rows(store::Store& store, std::span<const BackupItemRow
     auto item = checked_item({row.id, row.created_at, row.deleted_at}, history_item(row));
     auto stored = item ? store::insert_imported_item(store, *item) : Result<bool>(std::unexpected(item.error()));
     if (!stored) {
-      log::warn(kLogTarget, "import_backup: row {} failed: {}", row.id, stored.error().message);
+      log::warn(kImportRowsTarget, "import_backup: row {} failed: {}", row.id, stored.error().message);
       ++counts.skipped;
     } else if (!*stored) {
       ++counts.skipped;

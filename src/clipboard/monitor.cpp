@@ -12,7 +12,7 @@
 namespace quorbin::clipboard {
 namespace {
 
-constexpr std::string_view kTarget = "quorbin_lib::clipboard";
+constexpr std::string_view kMonitorTarget = "quorbin_lib::clipboard";
 
 // Installs the listener window; none (with the error logged) when it cannot be.
 os::HWND install_listener() {
@@ -22,7 +22,7 @@ os::HWND install_listener() {
   if (window && os::AddClipboardFormatListener(window)) return window;
   std::string error = os::last_os_error_text();
   if (window) os::DestroyWindow(window);
-  log::error(kTarget, "clipboard monitor init failed: {}", error);
+  log::error(kMonitorTarget, "clipboard monitor init failed: {}", error);
   return nullptr;
 }
 
@@ -39,7 +39,7 @@ void coalesce_queued_notifications(os::HWND window) {
     dispatch(message);
     ++drained;
   }
-  if (drained > 0) log::debug(kTarget, "clipboard monitor: coalesced {} extra event(s)", drained);
+  if (drained > 0) log::debug(kMonitorTarget, "clipboard monitor: coalesced {} extra event(s)", drained);
 }
 
 Snapshot read_with_retries(const SelfWriteMarks& marks) {
@@ -58,7 +58,7 @@ struct PauseFlags {
 
 bool skip_when_paused(const PauseFlags& paused) {
   if (!paused.user.load() && !paused.queue.load()) return false;
-  log::debug(kTarget, "clipboard monitor: paused, skipping");
+  log::debug(kMonitorTarget, "clipboard monitor: paused, skipping");
   return true;
 }
 
@@ -68,7 +68,7 @@ enum class Pass { Continue, Exit };
 Pass handle_change(os::HWND window, CaptureSender& sender, SelfWriteMarks& marks, const PauseFlags& paused) {
   if (skip_when_paused(paused)) return Pass::Continue;
   if (marks.within_window(util::clock().now_steady())) {
-    log::debug(kTarget, "clipboard monitor: within self-write window, skipping");
+    log::debug(kMonitorTarget, "clipboard monitor: within self-write window, skipping");
     return Pass::Continue;
   }
   util::clock().sleep_for(CAPTURE_SETTLE_DELAY);
@@ -79,20 +79,20 @@ Pass handle_change(os::HWND window, CaptureSender& sender, SelfWriteMarks& marks
   Snapshot snapshot = read_with_retries(marks);
   switch (snapshot.kind) {
     case SnapshotKind::Nothing:
-      log::debug(kTarget, "clipboard monitor: no recognizable content");
+      log::debug(kMonitorTarget, "clipboard monitor: no recognizable content");
       return Pass::Continue;
     case SnapshotKind::OwnWrite:
-      log::debug(kTarget, "clipboard monitor: own clipboard write, skipping");
+      log::debug(kMonitorTarget, "clipboard monitor: own clipboard write, skipping");
       return Pass::Continue;
     case SnapshotKind::Excluded:
-      log::debug(kTarget, "clipboard monitor: content excluded from history, skipping");
+      log::debug(kMonitorTarget, "clipboard monitor: content excluded from history, skipping");
       return Pass::Continue;
     case SnapshotKind::Captured:
       break;
   }
   CaptureMessage message{std::move(*snapshot.entry), foreground_app_name()};
   if (sender.send(std::move(message))) return Pass::Continue;
-  log::warn(kTarget, "clipboard monitor: receiver dropped, exiting");
+  log::warn(kMonitorTarget, "clipboard monitor: receiver dropped, exiting");
   os::RemoveClipboardFormatListener(window);
   os::DestroyWindow(window);
   return Pass::Exit;
@@ -106,11 +106,11 @@ void clipboard_monitor_thread(CaptureSender sender, std::shared_ptr<SelfWriteMar
   PauseFlags flags{*paused, *queue_paused};
   os::HWND window = install_listener();
   if (!window) return;
-  log::debug(kTarget, "clipboard monitor: listening for WM_CLIPBOARDUPDATE");
+  log::debug(kMonitorTarget, "clipboard monitor: listening for WM_CLIPBOARDUPDATE");
   while (true) {
     os::MSG message{};
     if (os::GetMessageW(&message, window, os::WM_CLIPBOARDUPDATE, os::WM_CLIPBOARDUPDATE) == -1) {
-      log::error(kTarget, "clipboard monitor recv error: {}", os::last_os_error_text());
+      log::error(kMonitorTarget, "clipboard monitor recv error: {}", os::last_os_error_text());
       util::clock().sleep_for(WAIT_ERROR_PAUSE);
       continue;
     }

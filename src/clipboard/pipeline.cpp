@@ -13,12 +13,12 @@
 namespace quorbin::clipboard {
 namespace {
 
-constexpr std::string_view kTarget = "quorbin_lib";
+constexpr std::string_view kPipelineTarget = "quorbin_lib";
 constexpr std::uint64_t kBytesPerMegabyte = 1'048'576;
 
 bool exceeds_limit(const ClassifiedEntry& entry, std::uint32_t cap_mb) {
   if (cap_mb == 0 || entry.data.size() <= std::uint64_t{cap_mb} * kBytesPerMegabyte) return false;
-  log::info(kTarget, "skipping capture: {} bytes exceeds {} MB cap", entry.data.size(), cap_mb);
+  log::info(kPipelineTarget, "skipping capture: {} bytes exceeds {} MB cap", entry.data.size(), cap_mb);
   return true;
 }
 
@@ -38,16 +38,16 @@ void handle_capture(const CapturePipeline& pipeline, CaptureMessage message) {
   });
   auto joined = job.join();
   if (!joined) {
-    log::error(kTarget, "insert_classified join failed: {}", joined.error().message);
+    log::error(kPipelineTarget, "insert_classified join failed: {}", joined.error().message);
     return;
   }
   if (!*joined) {
-    log::error(kTarget, "store insert failed: {}", joined->error().message);
+    log::error(kPipelineTarget, "store insert failed: {}", joined->error().message);
     return;
   }
   if (const auto* inserted = std::get_if<store::Inserted>(&**joined)) {
     auto emitted = emit_clipboard_updated(pipeline.app, {.inserted = true, .id = util::to_hyphenated(inserted->id)});
-    if (!emitted) log::error(kTarget, "emit clipboard-updated failed: {}", emitted.error().message);
+    if (!emitted) log::error(kPipelineTarget, "emit clipboard-updated failed: {}", emitted.error().message);
     if (url) pipeline.start_link_preview(inserted->id, std::move(*url));
   } else {
     (void)emit_clipboard_updated(pipeline.app, {.inserted = false, .id = std::nullopt});

@@ -18,11 +18,11 @@ using models::ContentType;
 using Plan = std::vector<PlannedFormat>;
 using Planned = std::expected<Plan, PasteError>;
 
-constexpr std::string_view kTarget = "quorbin_lib::paste";
+constexpr std::string_view kWritePlanTarget = "quorbin_lib::paste";
 constexpr os::DWORD kErrorIncorrectSize = 1462;  // ERROR_INCORRECT_SIZE
 
 std::unexpected<PasteError> set_failed(std::string_view label) {
-  log::warn(kTarget, "clipboard write ({}) failed: {}", label, os::last_os_error_text());
+  log::warn(kWritePlanTarget, "clipboard write ({}) failed: {}", label, os::last_os_error_text());
   return std::unexpected(PasteError::ClipboardWrite);
 }
 
@@ -49,7 +49,7 @@ std::expected<void, PasteError> add_text(Plan& plan, std::string_view utf8_text,
 std::expected<os::UINT, PasteError> register_format(std::u16string_view name, std::string_view printable) {
   os::UINT format = os::RegisterClipboardFormatW(std::u16string(name).c_str());
   if (format != 0) return format;
-  log::warn(kTarget, "clipboard register_format(\"{}\") failed", printable);
+  log::warn(kWritePlanTarget, "clipboard register_format(\"{}\") failed", printable);
   return std::unexpected(PasteError::ClipboardWrite);
 }
 
@@ -118,12 +118,12 @@ std::expected<os::HBITMAP, PasteError> bitmap_from_bmp(std::string_view bmp) {
 Planned plan_image(std::span<const std::uint8_t> data) {
   auto decoded = image::decode(as_text(data));
   if (!decoded) {
-    log::warn(kTarget, "image::load_from_memory failed: {}", decoded.error().message);
+    log::warn(kWritePlanTarget, "image::load_from_memory failed: {}", decoded.error().message);
     return std::unexpected(PasteError::ImageConversion);
   }
   auto bmp = encode_bmp(*decoded);
   if (!bmp) {
-    log::warn(kTarget, "image write_to(BMP) failed: {}", bmp.error().message);
+    log::warn(kWritePlanTarget, "image write_to(BMP) failed: {}", bmp.error().message);
     return std::unexpected(PasteError::ImageConversion);
   }
   auto bitmap = bitmap_from_bmp(*bmp);
@@ -173,12 +173,12 @@ Planned plan_content(ContentType content_type, std::span<const std::uint8_t> dat
     case ContentType::FileUrl: return plan_file_list(data);
     case ContentType::Credential:
     case ContentType::Card:
-      log::warn(kTarget, "paste blocked: refused to write {} via generic path (use copy_credential_* / copy_card_*)",
+      log::warn(kWritePlanTarget, "paste blocked: refused to write {} via generic path (use copy_credential_* / copy_card_*)",
                 models::content_type_name(content_type));
       return std::unexpected(PasteError::UnsupportedContentType);
     case ContentType::Unknown: break;
   }
-  log::warn(kTarget, "paste blocked: ContentType::Unknown has no defined clipboard format");
+  log::warn(kWritePlanTarget, "paste blocked: ContentType::Unknown has no defined clipboard format");
   return std::unexpected(PasteError::UnsupportedContentType);
 }
 

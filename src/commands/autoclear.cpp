@@ -12,7 +12,7 @@
 namespace quorbin::commands {
 namespace {
 
-constexpr std::string_view kTarget = "quorbin_lib::commands";
+constexpr std::string_view kAutoclearTarget = "quorbin_lib::commands";
 
 std::string text_hash(std::string_view text) {
   return util::sha256_hex(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
@@ -25,7 +25,7 @@ Result<void> wipe_open_clipboard(std::string_view expected_hash) {
   std::string_view data(reinterpret_cast<const char*>(text->data.data()), text->data.size());
   if (text_hash(data) != expected_hash) return fail("clipboard content changed since copy");
   if (!os::EmptyClipboard()) return fail("EmptyClipboard failed");
-  log::info(kTarget, "auto-clear: wiped credential password from clipboard");
+  log::info(kAutoclearTarget, "auto-clear: wiped credential password from clipboard");
   return {};
 }
 
@@ -35,13 +35,13 @@ void auto_clear_after(std::chrono::seconds delay, Reporting reporting, const hos
                       std::uint64_t generation, std::string_view expected_hash) {
   host::runtime::sleep(delay);
   if (counter->load() != generation) {
-    if (reporting == Reporting::Logged) log::debug(kTarget, "auto-clear: superseded by newer copy — gen {}", generation);
+    if (reporting == Reporting::Logged) log::debug(kAutoclearTarget, "auto-clear: superseded by newer copy — gen {}", generation);
     return;
   }
   AppState* state = app.try_state<AppState>();
   if (!state) crash("auto-clear: the application state is not managed");
   auto wiped = clear_clipboard_if_unchanged(*state, expected_hash);
-  if (!wiped && reporting == Reporting::Logged) log::debug(kTarget, "auto-clear: skipped — {}", wiped.error().message);
+  if (!wiped && reporting == Reporting::Logged) log::debug(kAutoclearTarget, "auto-clear: skipped — {}", wiped.error().message);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace quorbin::host {
 namespace {
 
 constexpr std::string_view kDataFolderName = "com.quorbin.app";
-constexpr std::string_view kLogTarget = "quorbin_lib::host::window";
+constexpr std::string_view kAppTarget = "quorbin_lib::host::window";
 
 }  // namespace
 
@@ -62,7 +62,7 @@ Result<Window> App::build_window(WindowDefinition definition) const {
     // A new window follows the system's theme until its page fixes one.
     record.drawn_theme = system_theme();
     if (auto drawn = draw_frame(*hwnd, record.drawn_theme); !drawn)
-      log::warn(kLogTarget, "window {} is drawn in the default theme: {}", label, drawn.error().message);
+      log::warn(kAppTarget, "window {} is drawn in the default theme: {}", label, drawn.error().message);
     core_->add_window(std::move(record));
     return Window(core_, std::move(label));
   });

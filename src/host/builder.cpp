@@ -12,7 +12,7 @@
 namespace quorbin::host {
 namespace {
 
-constexpr std::string_view kLogTarget = "quorbin_lib::host";
+constexpr std::string_view kBuilderTarget = "quorbin_lib::host";
 
 void start_plugins(const App& app) {
   for (const auto& plugin : app.core()->plugins)
@@ -72,7 +72,7 @@ int run_loop(const std::shared_ptr<AppCore>& core) {
   create_defined_windows(app);
   run_setup(app);
   int code = pump(app);
-  log::debug(kLogTarget, "main loop ended with exit code {}", code);
+  log::debug(kBuilderTarget, "main loop ended with exit code {}", code);
   shut_down(*core, *loop_window);
   set_running_core(nullptr);
   return code;

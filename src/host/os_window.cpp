@@ -15,7 +15,7 @@ namespace {
 
 constexpr os::WCHAR kWindowClass[] = u"QuorbinHostWindow";
 constexpr os::WCHAR kLoopClass[] = u"QuorbinHostLoop";
-constexpr std::string_view kLogTarget = "quorbin_lib::host::window";
+constexpr std::string_view kOsWindowTarget = "quorbin_lib::host::window";
 
 void deliver(AppCore& core, os::HWND hwnd, WindowEvent& event) {
   auto record = core.window(hwnd);
@@ -34,7 +34,7 @@ void system_theme_changed(AppCore& core, os::HWND hwnd) {
   auto record = core.window(hwnd);
   if (!record || record->fixed_theme) return;
   if (auto redrawn = retheme(core, *record, std::nullopt); !redrawn)
-    log::warn(kLogTarget, "window {} keeps its theme: {}", record->definition.label, redrawn.error().message);
+    log::warn(kOsWindowTarget, "window {} keeps its theme: {}", record->definition.label, redrawn.error().message);
 }
 
 os::LRESULT window_proc(os::HWND hwnd, os::UINT message, os::WPARAM wparam, os::LPARAM lparam) {

@@ -27,7 +27,7 @@ namespace {
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-constexpr std::string_view kLogTarget = "quorbin_lib::host::single_instance";
+constexpr std::string_view kSingleInstanceTarget = "quorbin_lib::host::single_instance";
 constexpr std::string_view kLockName = "instance.lock";
 constexpr std::string_view kSocketName = "instance.sock";
 // A hand-over on the wire: the magic, the argument count, each argument and then the working
@@ -284,7 +284,7 @@ struct SingleInstance::State {
                          {.fd = wake.get(), .events = POLLIN, .revents = 0}};
       if (::poll(waits, 2, -1) < 0) {
         if (errno == EINTR) continue;
-        log::error(kLogTarget, "single instance: listener stopped: {}", system_message(errno));
+        log::error(kSingleInstanceTarget, "single instance: listener stopped: {}", system_message(errno));
         return;
       }
       if (waits[1].revents) return;
@@ -294,23 +294,23 @@ struct SingleInstance::State {
 
   void serve(Fd connection) {
     if (!connection) {
-      log::warn(kLogTarget, "single instance: accept failed: {}", system_message(errno));
+      log::warn(kSingleInstanceTarget, "single instance: accept failed: {}", system_message(errno));
       return;
     }
     auto peer = peer_uid(connection.get());
     if (!peer) {
-      log::warn(kLogTarget, "single instance: {}", peer.error().message);
+      log::warn(kSingleInstanceTarget, "single instance: {}", peer.error().message);
       return;
     }
     if (*peer != ::geteuid()) {
-      log::warn(kLogTarget, "single instance: refused a connection from uid {}", *peer);
+      log::warn(kSingleInstanceTarget, "single instance: refused a connection from uid {}", *peer);
       return;
     }
     set_timeouts(connection.get(), timeout);
     auto bytes = receive_all(connection.get(), kMaxHandover);
     auto handover = bytes ? decode(*bytes) : std::unexpected(bytes.error());
     if (!handover) {
-      log::warn(kLogTarget, "single instance: bad hand-over: {}", handover.error().message);
+      log::warn(kSingleInstanceTarget, "single instance: bad hand-over: {}", handover.error().message);
       return;
     }
     (void)send_all(connection.get(), std::string_view(&kReceived, 1));

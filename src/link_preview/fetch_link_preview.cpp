@@ -104,12 +104,12 @@ Fetched<models::LinkPreview> fetch_preview(const LinkPreviewJob& job) {
 void store_and_announce(const LinkPreviewJob& job, const models::LinkPreview& preview) {
   auto stored = store_link_preview(*job.store, job.id, preview);
   if (!stored) {
-    log::warn(kLogTarget, "link_preview: store update failed: {}", stored.error().message);
+    log::warn(kLinkPreviewTarget, "link_preview: store update failed: {}", stored.error().message);
     return;
   }
   std::string payload = fmt::format("{{\"id\":{}}}", json::quote(util::to_hyphenated(job.id)));
   if (auto emitted = job.services.events.emit(LINK_PREVIEW_UPDATED, std::move(payload)); !emitted)
-    log::warn(kLogTarget, "link_preview: emit failed: {}", emitted.error().message);
+    log::warn(kLinkPreviewTarget, "link_preview: emit failed: {}", emitted.error().message);
 }
 
 }  // namespace
@@ -117,7 +117,7 @@ void store_and_announce(const LinkPreviewJob& job, const models::LinkPreview& pr
 void start_link_preview(const LinkPreviewServices& services, std::shared_ptr<store::Store> store, util::Uuid id,
                         std::string url_text, std::filesystem::path thumbnails_dir) {
   if (!LINK_PREVIEWS_ENABLED.load()) {
-    log::debug(kLogTarget, "link_preview: previews disabled, skipping {}", logged_host(url_text));
+    log::debug(kLinkPreviewTarget, "link_preview: previews disabled, skipping {}", logged_host(url_text));
     return;
   }
   services.runtime.spawn([job = LinkPreviewJob{.services = services,
@@ -132,7 +132,7 @@ void start_link_preview(const LinkPreviewServices& services, std::shared_ptr<sto
 void fetch_link_preview(LinkPreviewJob job) {
   auto fetched = fetch_preview(job);
   if (fetched) return store_and_announce(job, *fetched);
-  log::debug(kLogTarget, "link_preview: fetch failed for {}: {}", logged_host(job.url_text), fetched.error().text());
+  log::debug(kLinkPreviewTarget, "link_preview: fetch failed for {}: {}", logged_host(job.url_text), fetched.error().text());
   models::LinkPreview failure;
   failure.fetched_at = util::clock().now_utc();
   failure.failed = true;

@@ -23,7 +23,7 @@ namespace quorbin::link_preview {
 // Previews on or off as a whole; in memory only. Read once by each start_link_preview.
 extern std::atomic<bool> LINK_PREVIEWS_ENABLED;
 
-inline constexpr std::string_view kLogTarget = "quorbin_lib::link_preview";
+inline constexpr std::string_view kLinkPreviewTarget = "quorbin_lib::link_preview";
 inline constexpr std::string_view LINK_PREVIEW_UPDATED = "link-preview-updated";
 inline constexpr std::size_t PAGE_BODY_CAP = 1'048'576;
 inline constexpr std::size_t IMAGE_BODY_CAP = 4'194'304;

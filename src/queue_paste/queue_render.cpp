@@ -14,7 +14,7 @@
 namespace quorbin::queue_paste {
 namespace {
 
-constexpr std::string_view kTarget = "quorbin_lib::queue_paste";
+constexpr std::string_view kQueueRenderTarget = "quorbin_lib::queue_paste";
 
 std::string_view as_text(std::span<const std::uint8_t> data) {
   return {reinterpret_cast<const char*>(data.data()), data.size()};
@@ -37,16 +37,16 @@ bool render_queue_text(models::ContentType content_type, std::span<const std::ui
 bool render_queue_image(std::span<const std::uint8_t> data) {
   auto decoded = image::decode(as_text(data));
   if (!decoded) {
-    log::warn(kTarget, "queue_paste: image decode failed: {}", decoded.error().message);
+    log::warn(kQueueRenderTarget, "queue_paste: image decode failed: {}", decoded.error().message);
     return false;
   }
   auto bmp = clipboard::encode_bmp(clipboard::to_rgb8(*decoded));
   if (!bmp) {
-    log::warn(kTarget, "queue_paste: BMP encode failed: {}", bmp.error().message);
+    log::warn(kQueueRenderTarget, "queue_paste: BMP encode failed: {}", bmp.error().message);
     return false;
   }
   if (bmp->size() <= clipboard::BMP_FILE_HEADER_SIZE) {
-    log::warn(kTarget, "queue_paste: BMP buffer too small ({} bytes) — refusing to render", bmp->size());
+    log::warn(kQueueRenderTarget, "queue_paste: BMP buffer too small ({} bytes) — refusing to render", bmp->size());
     return false;
   }
   std::string_view packed_dib = std::string_view(*bmp).substr(clipboard::BMP_FILE_HEADER_SIZE);

@@ -11,7 +11,7 @@
 namespace quorbin::queue_paste {
 namespace {
 
-constexpr std::string_view kTarget = "quorbin_lib::queue_paste";
+constexpr std::string_view kQueueSessionTarget = "quorbin_lib::queue_paste";
 
 struct QueueSession {
   SessionToken token = 0;
@@ -40,7 +40,7 @@ QueueSession* session_of(PasteQueue& queue, SessionToken token) {
 }  // namespace
 
 void start_queue_session(std::vector<QueuedItem> items, const clipboard::ClipboardMonitorHandle& monitor) {
-  log::info(kTarget, "queue_paste: armed with {} items", items.size());
+  log::info(kQueueSessionTarget, "queue_paste: armed with {} items", items.size());
   monitor.queue_paused->store(true);
   PasteQueue& queue = paste_queue();
   os::HWND retired_window = nullptr;

@@ -12,7 +12,7 @@
 namespace quorbin::queue_paste {
 namespace {
 
-constexpr std::string_view kTarget = "quorbin_lib::queue_paste";
+constexpr std::string_view kQueueWindowTarget = "quorbin_lib::queue_paste";
 constexpr os::WCHAR kClassName[] = u"QuorbinQueueWnd";
 
 // The window procedure runs on its window's thread only, so the queue thread keeps its session
@@ -37,7 +37,7 @@ bool render_allowed(os::HWND hwnd, os::UINT message, os::WPARAM wparam, os::LPAR
   const os::DWORD requester = process_of(os::GetOpenClipboardWindow());
   const os::DWORD foreground = process_of(os::GetForegroundWindow());
   if ((ctrl || shift) && (requester == 0 || (foreground != 0 && requester == foreground))) return true;
-  log::info(kTarget, "queue_paste: refusing render (ctrl={} shift={} req_pid={} fg_pid={})", ctrl, shift, requester,
+  log::info(kQueueWindowTarget, "queue_paste: refusing render (ctrl={} shift={} req_pid={} fg_pid={})", ctrl, shift, requester,
             foreground);
   answer = os::DefWindowProcW(hwnd, message, wparam, lparam);
   return false;
@@ -51,13 +51,13 @@ os::LRESULT on_render_format(os::HWND hwnd, os::WPARAM wparam, os::LPARAM lparam
   auto taken = take_head(t_session, format, head_type);
   if (!taken) {
     if (head_type)
-      log::debug(kTarget, "queue_paste: format {} requested but front is {} — ignoring (likely sniffer)", format,
+      log::debug(kQueueWindowTarget, "queue_paste: format {} requested but front is {} — ignoring (likely sniffer)", format,
                  models::content_type_name(*head_type));
     return os::DefWindowProcW(hwnd, os::WM_RENDERFORMAT, wparam, lparam);
   }
   const QueuedItem& item = taken->item;
   const bool ok = format == os::CF_DIB ? render_queue_image(item.data) : render_queue_text(item.content_type, item.data);
-  log::info(kTarget, "queue_paste: rendered item {}/{} ({}) ok={}", taken->position, taken->total,
+  log::info(kQueueWindowTarget, "queue_paste: rendered item {}/{} ({}) ok={}", taken->position, taken->total,
             models::content_type_name(item.content_type), ok);
   os::SetTimer(hwnd, QUEUE_IDLE_TIMER, QUEUE_IDLE_TIMEOUT_MS, nullptr);
   // The requester still holds the clipboard open: the next item is announced once it is done.
@@ -67,9 +67,9 @@ os::LRESULT on_render_format(os::HWND hwnd, os::WPARAM wparam, os::LPARAM lparam
 
 os::LRESULT on_destroy_clipboard() {
   if (t_own_empty_clipboard) {
-    log::debug(kTarget, "queue_paste: own EmptyClipboard — ignoring WM_DESTROYCLIPBOARD");
+    log::debug(kQueueWindowTarget, "queue_paste: own EmptyClipboard — ignoring WM_DESTROYCLIPBOARD");
   } else {
-    log::debug(kTarget, "queue_paste: clipboard ownership lost — exiting");
+    log::debug(kQueueWindowTarget, "queue_paste: clipboard ownership lost — exiting");
     os::PostQuitMessage(0);
   }
   return 0;
@@ -89,7 +89,7 @@ void run_message_loop() {
     os::BOOL got = os::GetMessageW(&message, nullptr, 0, 0);
     if (got == 0) return;
     if (got == -1) {
-      log::warn(kTarget, "queue_paste: GetMessageW returned -1, aborting loop");
+      log::warn(kQueueWindowTarget, "queue_paste: GetMessageW returned -1, aborting loop");
       return;
     }
     os::TranslateMessage(&message);
@@ -116,7 +116,7 @@ void start_queue_thread(SessionToken token) {
       (void)host::runtime::run_guarded("thread queue_paste", [token] { queue_paste_thread(token); });
     }).detach();
   } catch (const std::system_error& error) {
-    log::warn(kTarget, "queue_paste: thread start failed: {}", error.what());
+    log::warn(kQueueWindowTarget, "queue_paste: thread start failed: {}", error.what());
     end_queue_session(token);
   }
 }
@@ -125,38 +125,38 @@ void queue_paste_thread(SessionToken token) {
   t_session = token;
   os::HINSTANCE instance = os::GetModuleHandleW(nullptr);
   if (!instance) {
-    log::warn(kTarget, "queue_paste: GetModuleHandleW failed: {}", os::last_os_error_text());
+    log::warn(kQueueWindowTarget, "queue_paste: GetModuleHandleW failed: {}", os::last_os_error_text());
     end_queue_session(token);
     return;
   }
   os::HWND hwnd = create_queue_window(instance);
   if (!hwnd) {
-    log::warn(kTarget, "queue_paste: CreateWindowExW failed: {}", os::last_os_error_text());
+    log::warn(kQueueWindowTarget, "queue_paste: CreateWindowExW failed: {}", os::last_os_error_text());
     os::UnregisterClassW(kClassName, instance);
     end_queue_session(token);
     return;
   }
   attach_session_window(token, hwnd);
   if (!arm_queue_clipboard(hwnd)) {
-    log::warn(kTarget, "queue_paste: failed to arm clipboard");
+    log::warn(kQueueWindowTarget, "queue_paste: failed to arm clipboard");
     os::DestroyWindow(hwnd);
     os::UnregisterClassW(kClassName, instance);
     end_queue_session(token);
     return;
   }
-  log::debug(kTarget, "queue_paste: clipboard armed, message loop running");
+  log::debug(kQueueWindowTarget, "queue_paste: clipboard armed, message loop running");
   os::SetTimer(hwnd, QUEUE_IDLE_TIMER, QUEUE_IDLE_TIMEOUT_MS, nullptr);
   run_message_loop();
   os::DestroyWindow(hwnd);
   os::UnregisterClassW(kClassName, instance);
   end_queue_session(token);
-  log::debug(kTarget, "queue_paste: session exit");
+  log::debug(kQueueWindowTarget, "queue_paste: session exit");
 }
 
 bool arm_queue_clipboard(os::HWND hwnd) {
   auto format = head_format(t_session);
   if (!format) {
-    log::warn(kTarget, "queue_paste: no renderable next item — skipping re-arm");
+    log::warn(kQueueWindowTarget, "queue_paste: no renderable next item — skipping re-arm");
     return false;
   }
   if (!open_as_owner(hwnd)) return false;
@@ -165,7 +165,7 @@ bool arm_queue_clipboard(os::HWND hwnd) {
   os::SetClipboardData(*format, nullptr);
   os::CloseClipboard();
   t_own_empty_clipboard = false;
-  log::debug(kTarget, "queue_paste: armed clipboard with format {}", *format);
+  log::debug(kQueueWindowTarget, "queue_paste: armed clipboard with format {}", *format);
   return true;
 }
 
@@ -177,7 +177,7 @@ os::LRESULT queue_paste_wnd_proc(os::HWND hwnd, os::UINT message, os::WPARAM wpa
     case os::WM_DESTROYCLIPBOARD: return on_destroy_clipboard();
     case os::WM_TIMER:
       if (wparam == QUEUE_IDLE_TIMER) {
-        log::debug(kTarget, "queue_paste: idle timeout");
+        log::debug(kQueueWindowTarget, "queue_paste: idle timeout");
         os::KillTimer(hwnd, QUEUE_IDLE_TIMER);
         os::PostQuitMessage(0);
       }

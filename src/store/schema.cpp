@@ -10,7 +10,7 @@
 namespace quorbin::store {
 namespace {
 
-constexpr std::string_view kTarget = "quorbin_lib::store::schema";
+constexpr std::string_view kSchemaTarget = "quorbin_lib::store::schema";
 
 // The first schema. The pinboard and excluded-application tables and user_title were dropped
 // again by step 4; a new database still passes through them so that every database has walked
@@ -115,9 +115,9 @@ Result<void> migrate(Database& db, int target) {
   auto final_version = read_schema_version(db);
   if (!final_version) return std::unexpected(final_version.error());
   if (*final_version == *start) {
-    log::info(kTarget, "schema at v{} (no migration)", *start);
+    log::info(kSchemaTarget, "schema at v{} (no migration)", *start);
   } else {
-    log::info(kTarget, "schema migrated v{} → v{} (current = v{})", *start, *final_version, SCHEMA_VERSION);
+    log::info(kSchemaTarget, "schema migrated v{} → v{} (current = v{})", *start, *final_version, SCHEMA_VERSION);
   }
   return {};
 }

@@ -4,10 +4,10 @@
 #include <charconv>
 #include <system_error>
 
+#include "util/ascii.hpp"
+
 namespace quorbin::json {
 namespace {
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // The decimal exponent of the number's first significant digit, saturated far beyond any
 // double's range. Only its sign matters: a number that does not fit a double lies either above
@@ -16,7 +16,7 @@ long long leading_exponent(std::string_view text) {
   constexpr long long kSaturated = 1'000'000'000'000LL;
   std::size_t i = text.starts_with('-') ? 1 : 0;
   std::size_t int_begin = i;
-  while (i < text.size() && is_digit(text[i])) ++i;
+  while (i < text.size() && util::is_ascii_digit(text[i])) ++i;
   long long lead = static_cast<long long>(i - int_begin) - 1;
   if (text[int_begin] == '0') {  // "0.000123": count the fraction's leading zeros
     lead = -1;

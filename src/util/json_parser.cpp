@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "util/ascii.hpp"
 #include "util/crash.hpp"
 #include "util/json_number.hpp"
 #include "util/json_writer.hpp"
@@ -14,8 +15,6 @@
 
 namespace quorbin::json {
 namespace {
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 int hex_value(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -100,7 +99,7 @@ Result<Parser::Type> Parser::peek_type() {
     case '{':
       return Type::Object;
     default:
-      if (peek_byte() == '-' || is_digit(peek_byte())) return Type::Number;
+      if (peek_byte() == '-' || util::is_ascii_digit(peek_byte())) return Type::Number;
       return fail_at_next("expected value");
   }
 }
@@ -125,14 +124,14 @@ Result<Parser::Number> Parser::scan_number() {
   // One or more digits; `leading` also refuses digits after a leading zero.
   auto digits = [this](bool leading) -> Result<void> {
     if (at_end()) return fail("EOF while parsing a value");
-    if (!is_digit(peek_byte())) return fail_at_next("invalid number");
+    if (!util::is_ascii_digit(peek_byte())) return fail_at_next("invalid number");
     bool zero = peek_byte() == '0';
     ++pos_;
     if (leading && zero) {
-      if (!at_end() && is_digit(peek_byte())) return fail_at_next("invalid number");
+      if (!at_end() && util::is_ascii_digit(peek_byte())) return fail_at_next("invalid number");
       return {};
     }
-    while (!at_end() && is_digit(peek_byte())) ++pos_;
+    while (!at_end() && util::is_ascii_digit(peek_byte())) ++pos_;
     return {};
   };
   if (peek_byte() == '-') ++pos_;

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "util/ascii.hpp"
 #include "util/url.hpp"
 #include "util/url_percent.hpp"
 #include "util/utf8.hpp"
@@ -12,10 +13,8 @@
 namespace quorbin::url {
 namespace {
 
-bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_ascii_hex_digit(char c) { return is_ascii_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-int hex_value(char c) { return is_ascii_digit(c) ? c - '0' : (c | 0x20) - 'a' + 10; }
-char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+bool is_ascii_hex_digit(char c) { return util::is_ascii_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+int hex_value(char c) { return util::is_ascii_digit(c) ? c - '0' : (c | 0x20) - 'a' + 10; }
 
 bool is_forbidden_host_code_point(char c) {
   return std::string_view("\0\t\n\r #/:<>?@[\\]^|", 17).find(c) != std::string_view::npos;
@@ -65,7 +64,7 @@ bool ends_in_number(std::string_view input) {
     parts.pop_back();
   }
   std::string_view last = parts.back();
-  bool all_digits = !last.empty() && std::all_of(last.begin(), last.end(), is_ascii_digit);
+  bool all_digits = !last.empty() && std::all_of(last.begin(), last.end(), util::is_ascii_digit);
   return all_digits || parse_ipv4_number(last).has_value();
 }
 
@@ -129,8 +128,8 @@ Result<Host> parse_ipv6(std::string_view input) {
           if (c() != '.' || numbers_seen >= 4) return fail("IPv4 part of an IPv6 address has an invalid code point");
           ++p;
         }
-        if (at_end() || !is_ascii_digit(c())) return fail("IPv4 part of an IPv6 address has an invalid code point");
-        while (!at_end() && is_ascii_digit(c())) {
+        if (at_end() || !util::is_ascii_digit(c())) return fail("IPv4 part of an IPv6 address has an invalid code point");
+        while (!at_end() && util::is_ascii_digit(c())) {
           unsigned number = static_cast<unsigned>(c() - '0');
           if (!ipv4_piece) {
             ipv4_piece = number;
@@ -179,7 +178,7 @@ bool needs_idna(std::string_view domain) {
   for (char c : domain)
     if (static_cast<unsigned char>(c) >= 0x80) return true;
   for (auto label : split_on_dots(domain)) {
-    if (label.size() >= 4 && ascii_lower(label[0]) == 'x' && ascii_lower(label[1]) == 'n' && label[2] == '-' &&
+    if (label.size() >= 4 && util::ascii_lower(label[0]) == 'x' && util::ascii_lower(label[1]) == 'n' && label[2] == '-' &&
         label[3] == '-') {
       return true;
     }
@@ -192,7 +191,7 @@ Result<std::string> domain_to_ascii(const std::string& domain) {
   if (!needs_idna(domain)) {
     // UTS #46 without the STD3 rules only lower-cases such a domain.
     result = domain;
-    for (char& c : result) c = ascii_lower(c);
+    for (char& c : result) c = util::ascii_lower(c);
   } else {
     // libidn2 reads a C string: a NUL from "%00" would silently cut the domain short.
     if (domain.find('\0') != std::string::npos) return fail("domain has a forbidden code point");

@@ -54,7 +54,7 @@ TEST(HtmlPreviewText, PlainFragment) {
 
 // A fragment that still carries the clipboard header. Every offset value below is ten characters
 // wide, so the header's length, and with it the offsets, do not depend on the values.
-class HtmlHeader : public testing::Test {
+class HtmlHeader : public ::testing::Test {
  protected:
   const std::string body = "<html><body>Before<b>Cut \xC3\xA9</b>After</body></html>";
   const std::string whole = "Version:0.9 StartFragment:";

@@ -56,16 +56,16 @@ class WriterTest : public ::testing::Test {
                                   nullptr, std::make_shared<std::atomic<bool>>(false)};
 };
 
-struct TextCase {
+struct WrittenText {
   ContentType type;
   std::string data;
   std::u16string expected;
 };
 
-class WriterText : public WriterTest, public ::testing::WithParamInterface<TextCase> {};
+class WriterText : public WriterTest, public ::testing::WithParamInterface<WrittenText> {};
 
 TEST_P(WriterText, TextLikeTypesBecomeUnicodeText) {
-  const TextCase& c = GetParam();
+  const WrittenText& c = GetParam();
   ASSERT_TRUE(write(c.type, c.data));
   EXPECT_EQ(clipboard_text(), c.expected);
   EXPECT_EQ(clipboard_bytes(os::CF_UNICODETEXT)->size(), (c.expected.size() + 1) * 2);
@@ -74,13 +74,13 @@ TEST_P(WriterText, TextLikeTypesBecomeUnicodeText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, WriterText,
-                         ::testing::Values(TextCase{ContentType::PlainText, "abc", u"abc"},
-                                           TextCase{ContentType::Url, "https://example.com/", u"https://example.com/"},
-                                           TextCase{ContentType::Email, "a@b.io", u"a@b.io"},
-                                           TextCase{ContentType::Color, "#ff8800", u"#ff8800"},
-                                           TextCase{ContentType::PlainText, "caf\xc3\xa9", u"caf\u00e9"},
-                                           TextCase{ContentType::PlainText, "", u""},
-                                           TextCase{ContentType::PlainText, "bad \xff utf-8", u""}));
+                         ::testing::Values(WrittenText{ContentType::PlainText, "abc", u"abc"},
+                                           WrittenText{ContentType::Url, "https://example.com/", u"https://example.com/"},
+                                           WrittenText{ContentType::Email, "a@b.io", u"a@b.io"},
+                                           WrittenText{ContentType::Color, "#ff8800", u"#ff8800"},
+                                           WrittenText{ContentType::PlainText, "caf\xc3\xa9", u"caf\u00e9"},
+                                           WrittenText{ContentType::PlainText, "", u""},
+                                           WrittenText{ContentType::PlainText, "bad \xff utf-8", u""}));
 
 TEST_F(WriterTest, RichTextIsWrittenAsItsBytesAlone) {
   ASSERT_TRUE(write(ContentType::RichText, "{\\rtf1 hi}"));

@@ -67,7 +67,7 @@ TEST_F(ScreenBitmap, EverySourceLayoutGivesTheSamePixels) {
     bool top_down;
   } cases[] = {{24, false}, {24, true}, {32, false}, {32, true}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.bit_count << " bits, top-down " << c.top_down);
+    SCOPED_TRACE(::testing::Message() << c.bit_count << " bits, top-down " << c.top_down);
     HBITMAP bitmap = make(c.bit_count, c.top_down);
     ASSERT_NE(bitmap, nullptr);
     EXPECT_EQ(read_rgb(bitmap), kPixels3x2);

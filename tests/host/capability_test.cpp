@@ -13,14 +13,14 @@ struct GlobCase {
 
 void PrintTo(const GlobCase& c, std::ostream* out) { *out << '"' << c.pattern << "\" ~ \"" << c.text << '"'; }
 
-class Glob : public testing::TestWithParam<GlobCase> {};
+class Glob : public ::testing::TestWithParam<GlobCase> {};
 
 TEST_P(Glob, MatchesLikeAShell) {
   EXPECT_EQ(glob_match(GetParam().pattern, GetParam().text), GetParam().matches);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Glob,
-                         testing::Values(GlobCase{"main", "main", true}, GlobCase{"main", "mainx", false},
+                         ::testing::Values(GlobCase{"main", "main", true}, GlobCase{"main", "mainx", false},
                                          GlobCase{"main", "mai", false}, GlobCase{"main", "Main", false},
                                          GlobCase{"float-*", "float-", true}, GlobCase{"float-*", "float-abc", true},
                                          GlobCase{"float-*", "float", false}, GlobCase{"float-*", "xfloat-a", false},
@@ -51,7 +51,7 @@ struct CheckCase {
 
 void PrintTo(const CheckCase& c, std::ostream* out) { *out << c.name; }
 
-class Check : public testing::TestWithParam<CheckCase> {};
+class Check : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(Check, AllowsOnlyWhatACapabilityGrantsToTheLabel) {
   auto result = test_table().check(GetParam().label, GetParam().command);
@@ -66,7 +66,7 @@ constexpr const char* kFloating = "float-0123456789abcdef0123456789abcdef";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Check,
-    testing::Values(
+    ::testing::Values(
         CheckCase{"FloatingCardClosesItsWindow", kFloating, "plugin:window|close", true},
         CheckCase{"FloatingCardEmits", kFloating, "plugin:event|emit", true},
         CheckCase{"OtherLabelGetsNoBuiltin", "popup", "plugin:window|close", false},

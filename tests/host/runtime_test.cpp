@@ -123,7 +123,7 @@ struct FailingWork {
 
 void PrintTo(const FailingWork& work, std::ostream* out) { *out << work.name; }
 
-class RuntimeFailure : public testing::TestWithParam<FailingWork> {};
+class RuntimeFailure : public ::testing::TestWithParam<FailingWork> {};
 
 TEST_P(RuntimeFailure, AFailingTaskEndsAloneIsRecordedAndTheRuntimeGoesOn) {
   log::Capture capture;
@@ -154,7 +154,7 @@ TEST_P(RuntimeFailure, AFailingBlockingJobAnswersItsJoinWithTheError) {
 
 INSTANTIATE_TEST_SUITE_P(
     Endings, RuntimeFailure,
-    testing::Values(FailingWork{"Crash", [] { crash("boom"); }, "ended by a crash: boom"},
+    ::testing::Values(FailingWork{"Crash", [] { crash("boom"); }, "ended by a crash: boom"},
                     FailingWork{"Exception", [] { throw std::runtime_error("bad"); }, "ended by an exception: bad"},
                     FailingWork{"Unknown", [] { throw 42; }, "ended by an exception of unknown type"}),
     [](const auto& info) { return info.param.name; });
@@ -191,7 +191,7 @@ struct IntervalCase {
 
 void PrintTo(const IntervalCase& schedule, std::ostream* out) { *out << schedule.name; }
 
-class IntervalSchedule : public testing::TestWithParam<IntervalCase> {};
+class IntervalSchedule : public ::testing::TestWithParam<IntervalCase> {};
 
 TEST_P(IntervalSchedule, TicksAtOnceAndThenOnTheSchedule) {
   util::ManualClock manual;
@@ -210,7 +210,7 @@ TEST_P(IntervalSchedule, TicksAtOnceAndThenOnTheSchedule) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, IntervalSchedule,
-    testing::Values(IntervalCase{"Idle", {0s, 0s, 0s, 0s}, {0s, 1h, 2h, 3h}},
+    ::testing::Values(IntervalCase{"Idle", {0s, 0s, 0s, 0s}, {0s, 1h, 2h, 3h}},
                     IntervalCase{"ShortWork", {30min, 10min, 59min, 0s}, {0s, 1h, 2h, 3h}},
                     IntervalCase{"LateByMoreThanAPeriod", {150min, 0s, 0s}, {0s, 150min, 3h}},
                     IntervalCase{"LateByExactlyAPeriod", {2h, 0s, 0s}, {0s, 2h, 3h}}),

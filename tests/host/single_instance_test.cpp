@@ -137,7 +137,7 @@ struct InstanceFolder {
   std::unique_ptr<SingleInstance> first;
 };
 
-class SingleInstanceTest : public testing::Test, protected InstanceFolder {};
+class SingleInstanceTest : public ::testing::Test, protected InstanceFolder {};
 
 TEST(SingleInstance, ASecondProcessHandsOverItsArgumentsAndWorkingFolderAndExitsZero) {
   if (const char* folder = std::getenv(kSecondStartFolder)) {
@@ -284,7 +284,7 @@ struct UnsafeCase {
 
 void PrintTo(const UnsafeCase& c, std::ostream* out) { *out << c.name; }
 
-class UnsafeFolder : public SingleInstanceTest, public testing::WithParamInterface<UnsafeCase> {};
+class UnsafeFolder : public SingleInstanceTest, public ::testing::WithParamInterface<UnsafeCase> {};
 
 TEST_P(UnsafeFolder, IsRefusedByALaterStart) {
   if (GetParam().needs_root && ::geteuid() != 0) GTEST_SKIP() << "needs root to give files to another user";
@@ -299,7 +299,7 @@ TEST_P(UnsafeFolder, IsRefusedByALaterStart) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnsafeFolder,
-    testing::Values(
+    ::testing::Values(
         UnsafeCase{"FolderWritableByOthers", false, [](const fs::path& f) { ::chmod(f.c_str(), 0777); },
                    "single instance: instance folder {} is writable by other users", ""},
         UnsafeCase{"FolderWritableByGroup", false, [](const fs::path& f) { ::chmod(f.c_str(), 0770); },

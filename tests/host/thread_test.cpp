@@ -23,7 +23,7 @@ std::size_t own_stack_size() {
   return size;
 }
 
-class ThreadStack : public testing::TestWithParam<std::size_t> {};
+class ThreadStack : public ::testing::TestWithParam<std::size_t> {};
 
 TEST_P(ThreadStack, TheThreadRunsOnAStackOfTheRequestedSize) {
   std::size_t size = 0;
@@ -36,7 +36,7 @@ TEST_P(ThreadStack, TheThreadRunsOnAStackOfTheRequestedSize) {
 
 // 8 MiB is the application context's stack; 12 MiB differs from the system's usual default, so
 // it shows the size really comes from the thread's attributes.
-INSTANTIATE_TEST_SUITE_P(Sizes, ThreadStack, testing::Values(8 * kMiB, 12 * kMiB));
+INSTANTIATE_TEST_SUITE_P(Sizes, ThreadStack, ::testing::Values(8 * kMiB, 12 * kMiB));
 
 TEST(Thread, AStackSizeTheSystemRefusesIsAnErrorValue) {
   bool ran = false;

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "link_preview/link_metadata.hpp"
+#include "link_preview/repeated_text.hpp"
 
 namespace quorbin::link_preview {
 
@@ -18,11 +19,7 @@ void PrintTo(const LinkMetadata& m, std::ostream* os) {
 
 namespace {
 
-std::string repeat(std::string_view piece, std::size_t times) {
-  std::string out;
-  for (std::size_t i = 0; i < times; ++i) out += piece;
-  return out;
-}
+using testing::repeat;
 
 struct Case {
   const char* what;

@@ -3,17 +3,13 @@
 #include <fmt/format.h>
 
 #include "link_preview/link_metadata.hpp"
+#include "link_preview/repeated_text.hpp"
 #include "link_preview/parse_budget.hpp"
 
 namespace quorbin::link_preview {
 namespace {
 
-std::string repeat(std::string_view piece, std::size_t times) {
-  std::string out;
-  out.reserve(piece.size() * times);
-  for (std::size_t i = 0; i < times; ++i) out += piece;
-  return out;
-}
+using testing::repeat;
 
 const std::string kHead = R"(<html><head><meta property="og:title" content="Before"></head><body>)";
 

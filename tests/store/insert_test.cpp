@@ -210,8 +210,6 @@ TEST_F(InsertTest, TheTrashIsCutBackToItsThousandMostRecentlyTrashed) {
   EXPECT_TRUE(std::filesystem::exists(files[2]));
 }
 
-int veto_commit(void*) { return 1; }
-
 TEST_F(InsertTest, AFailedCommitKeepsTheCappedRowsAndTheirFiles) {
   auto& s = store();
   for (int i = 0; i < 500; ++i)
@@ -220,7 +218,7 @@ TEST_F(InsertTest, AFailedCommitKeepsTheCappedRowsAndTheirFiles) {
   auto oldest = make_image("00\\00\\0.webp");
   {
     auto session = s.lock();
-    sqlite3_commit_hook(session.db().handle(), veto_commit, nullptr);
+    sqlite3_commit_hook(session.db().handle(), test::veto_commit, nullptr);
   }
   auto outcome = insert_classified(s, text_entry("new"), std::nullopt);
   ASSERT_FALSE(outcome);

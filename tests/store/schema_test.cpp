@@ -181,8 +181,6 @@ int count_commits(void* counter) {
   return 0;
 }
 
-int veto_commit(void*) { return 1; }
-
 TEST_F(SchemaTest, EachStepCommitsOnceWithItsVersionInside) {
   make_fixture(0);
   auto db = reopen_raw();
@@ -199,7 +197,7 @@ TEST_F(SchemaTest, EachStepCommitsOnceWithItsVersionInside) {
 TEST_F(SchemaTest, AFailedCommitRollsBackTheStepAndItsVersion) {
   make_fixture(2);
   auto db = reopen_raw();
-  sqlite3_commit_hook(db.handle(), veto_commit, nullptr);
+  sqlite3_commit_hook(db.handle(), test::veto_commit, nullptr);
   auto result = run_migration_step(db, migration_steps()[2]);
   ASSERT_FALSE(result);
   EXPECT_EQ(result.error().message, "constraint failed");

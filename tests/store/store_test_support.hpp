@@ -139,4 +139,7 @@ class StoreTest : public ::testing::Test {
   std::unique_ptr<store::Store> store_;
 };
 
+// An SQLite commit hook that turns every COMMIT into a rollback.
+inline int veto_commit(void*) { return 1; }
+
 }  // namespace quorbin::test

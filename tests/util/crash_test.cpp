@@ -38,7 +38,7 @@ struct PreviousHook {
 
 // Each test has a folder of its own as the temporary directory and no LOCALAPPDATA, a clock at
 // 2025-01-31T08:15:02.5Z, and panic_log_hook chained in front of a recording hook.
-class CrashLog : public testing::Test {
+class CrashLog : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string pattern = (fs::temp_directory_path() / "quorbin-crash-XXXXXX").string();
@@ -80,7 +80,7 @@ TEST_F(CrashLog, WithoutLocalAppDataTheLineGoesUnderTheTemporaryDirectory) {
   EXPECT_TRUE(capture_.has(log::Level::Error, line));
   EXPECT_EQ(capture_.records().at(0).target, "quorbin_lib");
   // The Crash crash() threw is recorded once, not again at the boundary.
-  EXPECT_THAT(previous_->messages, testing::ElementsAre("store lock poisoned"));
+  EXPECT_THAT(previous_->messages, ::testing::ElementsAre("store lock poisoned"));
 }
 
 TEST_F(CrashLog, CrashesAppendUnderLocalAppDataCreatingItsFolders) {
@@ -117,7 +117,7 @@ TEST_F(CrashLog, EscapingExceptionsAreCrashesRecordedAtTheBoundary) {
     lines += expected_line(site, c.message.value_or("<non-string panic>"));
   }
   EXPECT_EQ(read_file(root_ / "Quorbin" / "panic.log"), lines);
-  EXPECT_THAT(previous_->messages, testing::ElementsAre("disk gone", std::nullopt));
+  EXPECT_THAT(previous_->messages, ::testing::ElementsAre("disk gone", std::nullopt));
 }
 
 TEST_F(CrashLog, UnwritableCrashLogIsSkippedButTheLineIsLoggedAndThePreviousHookRuns) {
@@ -134,7 +134,7 @@ TEST_F(CrashLog, UnwritableCrashLogIsSkippedButTheLineIsLoggedAndThePreviousHook
   }
   EXPECT_EQ(read_file(root_ / "blocked"), "x");
   EXPECT_TRUE(fs::is_directory(root_ / "taken" / "Quorbin" / "panic.log"));
-  EXPECT_THAT(previous_->messages, testing::ElementsAre("blocked", "taken"));
+  EXPECT_THAT(previous_->messages, ::testing::ElementsAre("blocked", "taken"));
 }
 
 TEST_F(CrashLog, CrashesOnManyThreadsAtOnceEachLeaveOneWholeLine) {
@@ -181,9 +181,9 @@ TEST(CrashHook, ABodyThatEndsIsNoCrash) {
 }
 
 TEST(CrashHookDeathTest, CrashOnTheMainThreadEndsTheProcessWithCode101) {
-  EXPECT_EXIT(exit_on_crash([] { crash("main loop failed"); }), testing::ExitedWithCode(kCrashExitCode),
+  EXPECT_EXIT(exit_on_crash([] { crash("main loop failed"); }), ::testing::ExitedWithCode(kCrashExitCode),
               "crashed at .*crash_test\\.cpp:[0-9]+: main loop failed");
-  EXPECT_EXIT(exit_on_crash([] { throw 7; }), testing::ExitedWithCode(101), "crashed at .*: <non-string panic>");
+  EXPECT_EXIT(exit_on_crash([] { throw 7; }), ::testing::ExitedWithCode(101), "crashed at .*: <non-string panic>");
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST(LogFilter, VariableDecidesWhichRecordsPass) {
       {"trace,error", Level::Warn, "hyper", false},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "variable " << (c.variable ? c.variable : "(unset)") << ", level "
+    SCOPED_TRACE(::testing::Message() << "variable " << (c.variable ? c.variable : "(unset)") << ", level "
                                     << int(c.level) << ", target " << c.target);
     EXPECT_EQ(filter_from_variable(c.variable).allows(c.level, c.target), c.passes);
   }

@@ -17,12 +17,12 @@ namespace {
 
 using namespace std::chrono;
 using namespace std::chrono_literals;
-using testing::ElementsAre;
-using testing::Field;
+using ::testing::ElementsAre;
+using ::testing::Field;
 
 // Every test runs in a process of its own, so each may install the facility from its own
 // environment; the lines go to a temporary file instead of standard output.
-class LogOutput : public testing::Test {
+class LogOutput : public ::testing::Test {
  protected:
   LogOutput() : file_(std::tmpfile()), output_(file_) {}
   ~LogOutput() override { std::fclose(file_); }

@@ -15,7 +15,7 @@ struct Case {
 };
 
 void check(const Case& c) {
-  SCOPED_TRACE(testing::Message() << "input [" << c.input << "] base [" << (c.base ? c.base : "none") << "]");
+  SCOPED_TRACE(::testing::Message() << "input [" << c.input << "] base [" << (c.base ? c.base : "none") << "]");
   Result<Url> url;
   if (c.base) {
     auto base = Url::parse(c.base);

@@ -9,7 +9,7 @@
 namespace quorbin::host::bridge {
 namespace {
 
-constexpr std::string_view kLogTarget = "quorbin_lib::host::bridge";
+constexpr std::string_view kBridgePluginTarget = "quorbin_lib::host::bridge";
 
 }  // namespace
 
@@ -37,7 +37,7 @@ Result<> BridgePlugin::start(const App& app) {
   auto written = write_bridge_file(*folder, url_, token_);
   if (!written) return std::unexpected(written.error());
   bridge_file_ = *written;
-  log::info(kLogTarget, "bridge listening on {}", url_);
+  log::info(kBridgePluginTarget, "bridge listening on {}", url_);
   return {};
 }
 

@@ -35,7 +35,7 @@ using tcp = net::ip::tcp;
 using Request = http::request<http::string_body>;
 using Executor = net::any_io_executor;
 
-constexpr std::string_view kLogTarget = "quorbin_lib::host::bridge";
+constexpr std::string_view kServerTarget = "quorbin_lib::host::bridge";
 constexpr std::size_t kMaxRequestBodyBytes = 64 * 1024;
 
 std::string_view view(beast::string_view text) { return {text.data(), text.size()}; }
@@ -103,7 +103,7 @@ class WsSession : public std::enable_shared_from_this<WsSession> {
 
   // The peer broke the protocol: this connection ends, nothing else does.
   void close_for_breach(std::string_view why) {
-    log::warn(kLogTarget, "closing a connection: {}", why);
+    log::warn(kServerTarget, "closing a connection: {}", why);
     end();
     ws_.async_close(websocket::close_code::policy_error, [self = shared_from_this()](beast::error_code) {});
   }
@@ -119,7 +119,7 @@ class WsSession : public std::enable_shared_from_this<WsSession> {
     if (ended_) return;
     if (ec) {
       // A frame over the limit fails here too; the stream has already sent its close.
-      if (ec == websocket::error::message_too_big) log::warn(kLogTarget, "closing a connection: a frame over the limit");
+      if (ec == websocket::error::message_too_big) log::warn(kServerTarget, "closing a connection: a frame over the limit");
       return end();
     }
     if (!ws_.got_text()) return close_for_breach("a binary frame");

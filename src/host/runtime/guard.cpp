@@ -10,7 +10,7 @@ namespace quorbin::host::runtime {
 namespace {
 
 std::unexpected<Error> failed(std::string text) {
-  log::error(kLogTarget, "{}", text);
+  log::error(kRuntimeTarget, "{}", text);
   return fail(std::move(text));
 }
 
@@ -21,7 +21,7 @@ Result<> run_guarded(std::string_view what, std::move_only_function<void()> body
     body();
     return {};
   } catch (const Cancelled&) {
-    log::debug(kLogTarget, "{} cancelled: the runtime is stopping", what);
+    log::debug(kRuntimeTarget, "{} cancelled: the runtime is stopping", what);
     return fail("{} cancelled", what);
   } catch (const Crash& crash) {
     return failed(fmt::format("{} ended by a crash: {}", what, crash.what()));

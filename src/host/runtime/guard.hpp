@@ -9,7 +9,7 @@
 
 namespace quorbin::host::runtime {
 
-inline constexpr std::string_view kLogTarget = "quorbin_lib::host::runtime";
+inline constexpr std::string_view kRuntimeTarget = "quorbin_lib::host::runtime";
 
 // Runs `body`. `what` names the work in the log line and in the error ("task", "blocking job",
 // "thread quorbin-instance"). A Cancelled task is logged at DEBUG only: its runtime is stopping.

@@ -25,7 +25,7 @@ void Runtime::spawn(std::move_only_function<void()> task) {
     StopTokenScope scope(token);
     (void)run_guarded("task", std::move(task));
   });
-  if (!accepted) log::debug(kLogTarget, "task dropped: the runtime is stopping");
+  if (!accepted) log::debug(kRuntimeTarget, "task dropped: the runtime is stopping");
 }
 
 }  // namespace quorbin::host::runtime

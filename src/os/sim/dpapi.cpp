@@ -21,7 +21,7 @@
 namespace quorbin::os {
 namespace {
 
-constexpr std::string_view kLogTarget = "quorbin_lib::os::sim::dpapi";
+constexpr std::string_view kDpapiTarget = "quorbin_lib::os::sim::dpapi";
 
 bool readable(const DATA_BLOB* blob) { return blob->cbData == 0 || blob->pbData != nullptr; }
 
@@ -64,7 +64,7 @@ BOOL CryptProtectData(DATA_BLOB* pDataIn, LPCWSTR szDataDescr, DATA_BLOB* pOptio
   *pDataOut = DATA_BLOB{0, nullptr};
   auto key = current_user_key(true);
   if (!key) {
-    log::warn(kLogTarget, "simulated DPAPI: no key for user {}: {}", sim::current_user(), key.error().message);
+    log::warn(kDpapiTarget, "simulated DPAPI: no key for user {}: {}", sim::current_user(), key.error().message);
     return sim::failed(static_cast<DWORD>(NTE_BAD_KEY_STATE), FALSE);
   }
   const std::u16string_view description = szDataDescr ? std::u16string_view(szDataDescr) : std::u16string_view();

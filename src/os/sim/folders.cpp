@@ -22,7 +22,7 @@ namespace quorbin::os {
 namespace {
 
 constexpr std::u16string_view kWindowsDirectory = u"C:\\Windows";
-constexpr std::string_view kLogTarget = "quorbin_lib::os::sim::folders";
+constexpr std::string_view kFoldersTarget = "quorbin_lib::os::sim::folders";
 
 // Blocks handed out as task memory, so that CoTaskMemFree can tell them from anything else.
 struct TaskMemory {
@@ -65,7 +65,7 @@ HRESULT SHGetKnownFolderPath(REFKNOWNFOLDERID rfid, DWORD dwFlags, HANDLE hToken
   if (!folder) {
     // An unknown folder id is the caller's mistake; a folder that cannot be resolved is the machine's.
     if (rfid != FOLDERID_RoamingAppData && rfid != FOLDERID_LocalAppData) return E_INVALIDARG;
-    log::warn(kLogTarget, "SHGetKnownFolderPath: {}", folder.error().message);
+    log::warn(kFoldersTarget, "SHGetKnownFolderPath: {}", folder.error().message);
     return E_FAIL;
   }
   *ppszPath = task_string(utf8::to_utf16(folder->string()));
