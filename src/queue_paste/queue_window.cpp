@@ -1,5 +1,6 @@
 #include "queue_paste/queue_window.hpp"
 
+#include <mutex>
 #include <thread>
 
 #include "host/runtime/guard.hpp"
@@ -97,7 +98,22 @@ void run_message_loop() {
   }
 }
 
+// A new queue thread finds the class of a retiring one still registered and uses it, while the
+// retiring thread unregisters it on its way out. The class lock keeps that unregistering out of
+// the span between the registration and the window that then holds the class (a class with a
+// window cannot be unregistered). It is a leaf lock: nothing else is taken while it is held.
+std::mutex& class_lock() {
+  static std::mutex lock;
+  return lock;
+}
+
+void unregister_queue_class(os::HINSTANCE instance) {
+  std::lock_guard lock(class_lock());
+  os::UnregisterClassW(kClassName, instance);
+}
+
 os::HWND create_queue_window(os::HINSTANCE instance) {
+  std::lock_guard lock(class_lock());
   os::WNDCLASSEXW window_class{};
   window_class.cbSize = sizeof window_class;
   window_class.lpfnWndProc = queue_paste_wnd_proc;
@@ -132,7 +148,7 @@ void queue_paste_thread(SessionToken token) {
   os::HWND hwnd = create_queue_window(instance);
   if (!hwnd) {
     log::warn(kQueueWindowTarget, "queue_paste: CreateWindowExW failed: {}", os::last_os_error_text());
-    os::UnregisterClassW(kClassName, instance);
+    unregister_queue_class(instance);
     end_queue_session(token);
     return;
   }
@@ -140,7 +156,7 @@ void queue_paste_thread(SessionToken token) {
   if (!arm_queue_clipboard(hwnd)) {
     log::warn(kQueueWindowTarget, "queue_paste: failed to arm clipboard");
     os::DestroyWindow(hwnd);
-    os::UnregisterClassW(kClassName, instance);
+    unregister_queue_class(instance);
     end_queue_session(token);
     return;
   }
@@ -148,7 +164,7 @@ void queue_paste_thread(SessionToken token) {
   os::SetTimer(hwnd, QUEUE_IDLE_TIMER, QUEUE_IDLE_TIMEOUT_MS, nullptr);
   run_message_loop();
   os::DestroyWindow(hwnd);
-  os::UnregisterClassW(kClassName, instance);
+  unregister_queue_class(instance);
   end_queue_session(token);
   log::debug(kQueueWindowTarget, "queue_paste: session exit");
 }

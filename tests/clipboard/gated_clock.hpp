@@ -42,10 +42,10 @@ class GatedClock final : public util::Clock {
     std::lock_guard lock(mutex_);
     closed_ = true;
   }
-  // True once a sleeper waits at the gate (within ten seconds of real time).
-  bool wait_for_sleeper() {
+  // True once `count` sleepers wait at the gate together (within ten seconds of real time).
+  bool wait_for_sleeper(int count = 1) {
     std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, std::chrono::seconds(10), [this] { return waiting_ > 0; });
+    return changed_.wait_for(lock, std::chrono::seconds(10), [this, count] { return waiting_ >= count; });
   }
   bool waiting() {
     std::lock_guard lock(mutex_);

@@ -80,11 +80,10 @@ TEST_F(VaultCopyRows, OnlyTheNewestSecretCopyWipes) {
   ASSERT_TRUE(call("copy_credential_password", id_arg(add_account())).ok);
   // The number is back on the clipboard: only a superseded wipe leaves it there.
   ASSERT_TRUE(desktop_.copy(other_, {os::sim::clip::text("4111111111111111")}));
-  for (int i = 0; i < 2; ++i) {
-    ASSERT_TRUE(clock_.wait_for_sleeper());
-    clock_.let_one_through();
-  }
-  runtime_.reset();
+  ASSERT_TRUE(clock_.wait_for_sleeper(2));
+  clock_.let_one_through();
+  clock_.let_one_through();
+  join_tasks();
   EXPECT_EQ(clipboard_text(), u"4111111111111111");
 }
 
@@ -93,7 +92,7 @@ TEST_F(VaultCopyRows, TextCopiedSinceIsLeftAlone) {
   ASSERT_TRUE(desktop_.copy(other_, {os::sim::clip::text("the user's own text")}));
   ASSERT_TRUE(clock_.wait_for_sleeper());
   clock_.let_one_through();
-  runtime_.reset();
+  join_tasks();
   EXPECT_EQ(clipboard_text(), u"the user's own text");
 }
 

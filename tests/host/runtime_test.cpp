@@ -4,11 +4,11 @@
 #include <functional>
 #include <future>
 #include <latch>
-#include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <vector>
 
+#include "clipboard/gated_clock.hpp"
 #include "host/runtime/channel.hpp"
 #include "host/runtime/runtime.hpp"
 #include "host/runtime/sleep.hpp"
@@ -56,25 +56,14 @@ TEST(Runtime, ATaskSleepsOnTheClockSeam) {
 }
 
 TEST(Runtime, SleepingTasksDoNotWaitForEachOther) {
-  util::FastForwardClock fast(100);  // 10 s of clock time is 100 ms of real time
-  util::ScopedClock use(fast);
+  test::GatedClock gate(1s);
+  gate.close_gate();
+  util::ScopedClock use(gate);
   Runtime runtime;
-  std::mutex mutex;
-  std::vector<int> woke;
-  std::latch done(2);
-  auto sleeper = [&](int seconds) {
-    return [&, seconds] {
-      sleep(std::chrono::seconds(seconds));
-      std::lock_guard lock(mutex);
-      woke.push_back(seconds);
-      done.count_down();
-    };
-  };
-  // Had the second task waited for the first one's worker, the longer sleep would end first.
-  runtime.spawn(sleeper(30));
-  runtime.spawn(sleeper(15));
-  done.wait();
-  EXPECT_EQ(woke, (std::vector<int>{15, 30}));
+  // Had the second task waited for the first one's worker, only one of them would ever sleep.
+  runtime.spawn([] { sleep(30s); });
+  runtime.spawn([] { sleep(15s); });
+  EXPECT_TRUE(gate.wait_for_sleeper(2));
 }
 
 TEST(Runtime, TasksThatBlockDoNotHoldUpATaskSpawnedAfterThem) {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <future>
 #include <thread>
 
+#include "clipboard/eventually.hpp"
 #include "host/app_fixture.hpp"
 #include "host/tray_plugin.hpp"
 #include "os/sim/desktop.hpp"
@@ -61,19 +61,12 @@ class Tray : public ::testing::Test {
     return icons.empty() ? 0 : icons.front().id;
   }
 
-  // Waits until the main thread has handled everything posted before.
-  void settle() { ASSERT_TRUE(running_.app().run_on_main([] {})); }
-
-  // The loop may run a queued task between two of a click's messages, so one round trip
-  // through the loop does not prove that every message of the clicks has been handled.
+  // Checks after each round trip through the main loop. The loop may run a queued task between
+  // two of a click's messages, so one round trip does not prove that every message of the
+  // clicks has been handled.
   template <class Done>
   bool eventually(Done done) {
-    for (int round = 0; round < 2000; ++round) {
-      settle();
-      if (done()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return false;
+    return test::eventually([&] { return running_.app().run_on_main([] {}) && done(); });
   }
 
   std::size_t clicks_seen() {

@@ -2,6 +2,7 @@
 
 #include "clipboard/clipboard_contents.hpp"
 #include "clipboard/desktop_images.hpp"
+#include "clipboard/gated_clock.hpp"
 #include "clipboard/writer.hpp"
 #include "commands/autoclear.hpp"
 #include "paste/paste_fixture.hpp"
@@ -13,7 +14,6 @@ namespace {
 using namespace std::chrono_literals;
 using log::Level;
 namespace sim = os::sim;
-using test::eventually;
 
 constexpr std::string_view kWiped = "auto-clear: wiped credential password from clipboard";
 
@@ -40,16 +40,31 @@ class AutoClearTest : public test::PasteTest {
   sim::App other_ = desktop_.add_application({.image_name = "other.exe"});
 };
 
-TEST_F(AutoClearTest, ACopiedPasswordIsWipedAfterItsDelay) {
-  auto start = clock_.now_steady();
+// The scheduled wipe waits at a gate for its delay, so the test reads the secret before the
+// wipe can take it away.
+class ScheduledWipeTest : public AutoClearTest {
+ protected:
+  void SetUp() override { gate_.close_gate(); }
+  // The wipe sleeps on this fixture's clock, which goes before the base's runtime does.
+  void TearDown() override { runtime_.reset(); }
+
+  test::GatedClock gate_{CREDENTIAL_PASSWORD_CLEAR_DELAY};
+  util::ScopedClock use_gate_{gate_};
+};
+
+TEST_F(ScheduledWipeTest, ACopiedPasswordIsWipedAfterItsDelay) {
+  auto start = gate_.now_steady();
   ASSERT_TRUE(copy_secret_to_clipboard(state(), app(), *runtime_, "hunter2", SecretField::CredentialPassword));
   EXPECT_EQ(counter()->load(), 1u);
   EXPECT_EQ(test::clipboard_text(), u"hunter2");
-  ASSERT_TRUE(eventually([&] { return logs_.has(Level::Info, kWiped); }));
-  EXPECT_GE(clock_.now_steady() - start, 30s);
+  ASSERT_TRUE(gate_.wait_for_sleeper());
+  gate_.let_one_through();
+  runtime_.reset();  // the wipe has run to its end
+  EXPECT_TRUE(logs_.has(Level::Info, kWiped));
+  EXPECT_EQ(gate_.now_steady() - start, 30s);
   EXPECT_EQ(test::clipboard_format_count(), 0);
   // The wipe falls inside the self-write window, so the monitor does not capture it.
-  EXPECT_TRUE(state().monitor->suppress_until->within_window(clock_.now_steady()));
+  EXPECT_TRUE(state().monitor->suppress_until->within_window(gate_.now_steady()));
 }
 
 TEST_F(AutoClearTest, OnlyTheNewestSecretCopyWipes) {

@@ -9,9 +9,9 @@
 #include "os/win32.hpp"
 #include "paste/paste_commands.hpp"
 #include "paste/paste_fixture.hpp"
+#include "queue_paste/held_clock.hpp"
 #include "queue_paste/queue_session.hpp"
 #include "queue_paste/queue_window.hpp"
-#include "queue_paste/paced_clock.hpp"
 
 namespace quorbin::queue_paste {
 namespace {
@@ -29,15 +29,15 @@ class QueuePasteTest : public test::PasteTest {
  protected:
   void SetUp() override { ASSERT_TRUE(desktop_.focus(editor_)); }
 
-  // The queue thread is detached and outlives nothing of the test: a running session is told to
-  // end, and its thread is given a moment past its last record before the clocks go away.
+  // The queue thread is detached: a running session is told to end, and the test waits for its
+  // last record. The thread may still read the clock on its way out, which is why the clock
+  // lives as long as the process.
   void TearDown() override {
     if (queue_session_running()) {
       std::size_t exits = count(Level::Debug, kExit);
       if (os::HWND window = queue_window()) post_queue_message(window, QUEUE_STOP_MESSAGE);
       EXPECT_TRUE(logged(Level::Debug, kExit, exits + 1));
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
 
   std::size_t count(Level level, std::string_view message) {
@@ -68,12 +68,16 @@ class QueuePasteTest : public test::PasteTest {
     ASSERT_TRUE(logged(Level::Debug, kArmed, armed + 1));
   }
 
-  // One Ctrl+V in the editor; waits until the next item is announced or the session ended.
+  // One Ctrl+V in the editor; waits until the next item is announced or the session ended. The
+  // editor holds the clipboard open until the keystroke returns, and the queue thread, told to
+  // announce the next item meanwhile, retries its arming: its pauses last until then.
   void ctrl_v() {
     std::size_t armings = count(Level::Debug, "queue_paste: armed clipboard with format 13") +
                           count(Level::Debug, "queue_paste: armed clipboard with format 8");
     std::size_t exits = count(Level::Debug, kExit);
+    held_.hold();
     desktop_.press({os::VK_CONTROL, 'V'});
+    held_.release();
     ASSERT_TRUE(eventually([&] {
       return count(Level::Debug, "queue_paste: armed clipboard with format 13") +
                      count(Level::Debug, "queue_paste: armed clipboard with format 8") >
@@ -90,10 +94,12 @@ class QueuePasteTest : public test::PasteTest {
 
   bool queue_paused() { return state().monitor->queue_paused->load(); }
 
-  // The queue thread retries its arming after pauses while the editor still holds the
-  // clipboard from its paste, so its sleeps must let the editor go on.
-  test::PacedClock paced_;
-  util::ScopedClock use_paced_{paced_};
+  static test::HeldClock& process_clock() {
+    static test::HeldClock* const clock = new test::HeldClock;
+    return *clock;
+  }
+  test::HeldClock& held_ = process_clock();
+  util::ScopedClock use_held_{held_};
 
   sim::App editor_ = desktop_.add_application({.image_name = "editor.exe"});
   sim::App other_ = desktop_.add_application({.image_name = "other.exe"});
@@ -173,11 +179,11 @@ TEST_F(QueuePasteTest, ARequestForAnotherFormatKeepsTheHead) {
 
 TEST_F(QueuePasteTest, SixtySecondsWithoutAPasteEndTheSession) {
   queue_texts({"one", "two"});
-  paced_.advance(59s);
+  held_.advance(59s);
   ctrl_v();
-  paced_.advance(59s);  // the idle time started anew with the paste
+  held_.advance(59s);  // the idle time started anew with the paste
   EXPECT_TRUE(queue_session_running());
-  paced_.advance(1s);
+  held_.advance(1s);
   ASSERT_TRUE(logged(Level::Debug, "queue_paste: idle timeout"));
   ASSERT_TRUE(logged(Level::Debug, kExit));
   EXPECT_FALSE(queue_session_running());

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <chrono>
 #include <filesystem>
 #include <future>
 #include <memory>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "../host/app_fixture.hpp"
+#include "clipboard/eventually.hpp"
 #include "global_hotkey.hpp"
 #include "host/builder.hpp"
 #include "host/global_shortcut.hpp"
@@ -131,14 +131,10 @@ class ShellApp {
   }
   os::HWND hwnd(std::string_view label) const { return *handle_->get_window(label)->hwnd(); }
 
+  // Checks after each round trip through the main loop.
   template <class Done>
   bool eventually(Done done) {
-    for (int round = 0; round < 2000; ++round) {
-      if (!handle_->run_on_main([] {})) return false;
-      if (done()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return false;
+    return test::eventually([&] { return handle_->run_on_main([] {}) && done(); });
   }
 
  private:
