@@ -9,18 +9,18 @@ setup:
 test: setup
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS)
-	ctest --preset dev -j $(JOBS) --repeat until-pass:3
+	ctest --preset dev -j $(JOBS)
 	$(wine_test)
 	npm --prefix ui test
 	timeout --kill-after=30 1200 npm --prefix e2e test
 	cmake --preset tsan
 	cmake --build --preset tsan -j $(JOBS)
-	ctest --preset tsan -j $(JOBS) --repeat until-pass:3
+	ctest --preset tsan -j $(JOBS)
 
 # The seam's real backend, cross-built with MinGW-w64, and its conformance tests under Wine in a
 # fresh prefix that is thrown away afterwards; part of `test`, after the dev tests.
 define wine_test
-cmake -S cross -B build/cross -G Ninja -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake
+cmake -S cross -B build/cross -G Ninja -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake -DCMAKE_UNITY_BUILD=ON
 cmake --build build/cross -j $(JOBS)
 bash scripts/wine-run build/cross/conformance_tests.exe
 endef

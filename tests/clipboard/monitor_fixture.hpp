@@ -30,6 +30,12 @@ inline std::size_t journal_count(std::string_view call) { return os::sim::journa
 // Kept where the leak checker sees it at exit.
 inline clipboard::ClipboardMonitorHandle* running_monitor = nullptr;
 
+// The monitor thread outlives the test (see start_monitor), so the clock it sleeps on must too.
+inline GatedClock& monitor_clock() {
+  static GatedClock* clock = new GatedClock(clipboard::CAPTURE_SETTLE_DELAY);
+  return *clock;
+}
+
 class MonitorTest : public ::testing::Test {
  protected:
   // The monitor thread runs until the process ends (each test has its own process), so its
@@ -55,7 +61,7 @@ class MonitorTest : public ::testing::Test {
     return eventually([&] { return count_records(logs_, level, message) >= times; });
   }
 
-  GatedClock clock_{clipboard::CAPTURE_SETTLE_DELAY};
+  GatedClock& clock_ = monitor_clock();
   util::ScopedClock use_clock_{clock_};
   log::Capture logs_;
   os::sim::Desktop desktop_;
