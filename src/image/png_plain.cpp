@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "image/png_rows.hpp"
+
 namespace quorbin::image {
 namespace {
 
@@ -75,29 +77,18 @@ std::optional<Chunk> skip_to(Chunks& chunks, std::string_view type) {
   return std::nullopt;
 }
 
-// Up: each byte plus the one above it, sixteen at a time (g++ at -O2 leaves the byte loop scalar).
-void add_row_above(std::uint8_t* row, const std::uint8_t* above, std::size_t n) {
-  using Block = std::uint8_t __attribute__((vector_size(16)));
-  std::size_t i = 0;
-  for (; i + sizeof(Block) <= n; i += sizeof(Block)) {
-    Block a, b;
-    std::memcpy(&a, row + i, sizeof a);
-    std::memcpy(&b, above + i, sizeof b);
-    a += b;
-    std::memcpy(row + i, &a, sizeof a);
-  }
-  for (; i < n; ++i) row[i] = static_cast<std::uint8_t>(row[i] + above[i]);
-}
-
 // The zlib stream spread over consecutive IDAT chunks, inflated into whatever buffer it is given.
+// The stream's Adler-32 is computed here, on the way, rather than by zlib, and compared with the
+// stream's own at its end.
 class IdatStream {
  public:
   IdatStream(Chunks& chunks, std::string_view first) : chunks_(chunks) {
-    ready_ = inflateInit(&stream_) == Z_OK;
+    initialised_ = inflateInit(&stream_) == Z_OK;
+    ready_ = initialised_ && inflateValidate(&stream_, 0) == Z_OK;
     feed(first);
   }
   ~IdatStream() {
-    if (ready_) inflateEnd(&stream_);
+    if (initialised_) inflateEnd(&stream_);
   }
   IdatStream(const IdatStream&) = delete;
   IdatStream& operator=(const IdatStream&) = delete;
@@ -114,6 +105,7 @@ class IdatStream {
       if (rc == Z_STREAM_END) ended_ = true;
       else if (rc != Z_OK) return false;
     }
+    adler_ = png_rows::adler32(adler_, out, size);
     return true;
   }
 
@@ -128,12 +120,17 @@ class IdatStream {
       if (stream_.avail_out == 0 || (rc != Z_OK && rc != Z_STREAM_END)) return false;
       ended_ = rc == Z_STREAM_END;
     }
-    return stream_.avail_in == 0;
+    // The stream ends with its checksum, big-endian; one split across two chunks is left to libpng.
+    auto consumed = static_cast<std::size_t>(stream_.next_in - chunk_begin_);
+    if (consumed < 4) return false;
+    std::string_view trailer(reinterpret_cast<const char*>(stream_.next_in) - 4, 4);
+    return stream_.avail_in == 0 && read_be32(trailer, 0) == adler_;
   }
 
  private:
   void feed(std::string_view data) {
-    stream_.next_in = reinterpret_cast<const Bytef*>(data.data());
+    chunk_begin_ = reinterpret_cast<const Bytef*>(data.data());
+    stream_.next_in = chunk_begin_;
     stream_.avail_in = static_cast<uInt>(data.size());
   }
 
@@ -146,6 +143,9 @@ class IdatStream {
 
   Chunks& chunks_;
   z_stream stream_{};
+  const Bytef* chunk_begin_ = nullptr;
+  std::uint32_t adler_ = 1;
+  bool initialised_ = false;
   bool ready_ = false;
   bool ended_ = false;
 };
@@ -157,7 +157,7 @@ bool read_rows(IdatStream& stream, Image& out) {
     std::uint8_t* row = out.row(y).data();
     if (!stream.read(&filter, 1) || !stream.read(row, n)) return false;
     // Up on the first row adds the zeros above it: nothing to do.
-    if (filter == kFilterUp && y > 0) add_row_above(row, row - n, n);
+    if (filter == kFilterUp && y > 0) png_rows::add_row_above(row, row - n, n);
     else if (filter != kFilterUp && filter != kFilterNone) return false;
   }
   return stream.finish();
