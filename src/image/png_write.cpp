@@ -27,7 +27,9 @@ namespace {
 constexpr int kCompressionLevel = 1;
 constexpr std::uint8_t kFilterUp = 2;
 constexpr int kWindowBits = 15;
-constexpr int kMemoryLevel = 8;
+// zlib rescans its whole hash table each time the window moves on (every 32 KiB of input); a table
+// half the default size halves that part of the work, for files a tenth of a percent larger.
+constexpr int kMemoryLevel = 7;
 // CMF and FLG of a zlib stream with a 32 KiB window at the fastest level.
 constexpr char kZlibHeader[] = {'\x78', '\x01'};
 constexpr std::size_t kOutputStep = 256 * 1024;
