@@ -1,5 +1,6 @@
 #include "clipboard/bmp_encode.hpp"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -12,7 +13,7 @@ namespace {
 using image::Image;
 using image::PixelFormat;
 
-void put_u32(std::string& out, std::size_t at, std::uint32_t value) {
+void put_u32(char* out, std::size_t at, std::uint32_t value) {
   for (int i = 0; i < 4; ++i) out[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
@@ -30,34 +31,52 @@ Rgba pixel_at(const Image& image, std::span<const std::uint8_t> row, std::uint32
   return {};
 }
 
-// One picture row as B, G, R (and A) samples; a loop per pixel format, since this runs for every
-// pixel of pictures of many millions.
-void write_bgr_row(const Image& image, std::span<const std::uint8_t> row, std::uint8_t* dest, bool alpha) {
+std::uint32_t load_u32(const std::uint8_t* p) {
+  std::uint32_t v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+// One picture row as B, G, R (and A) samples, `bytes_per_pixel` apart (3, or 4 with the fourth
+// byte the alpha, or 0 for an image without one). A loop per pixel format, a whole pixel at a
+// time, since this runs for every pixel of pictures of many millions.
+void write_bgr_row(const Image& image, std::span<const std::uint8_t> row, std::uint8_t* dest, std::size_t bytes_per_pixel) {
   const std::uint32_t width = image.width();
+  const std::uint8_t* from = row.data();
   switch (image.format()) {
-    case PixelFormat::Rgb8:
-      for (std::uint32_t x = 0; x < width; ++x, dest += 3) {
-        dest[0] = row[3 * x + 2];
-        dest[1] = row[3 * x + 1];
-        dest[2] = row[3 * x];
+    case PixelFormat::Rgb8: {
+      // R, G, B and the next pixel's R, byte-swapped and shifted: B, G, R, 0. A four-byte load
+      // would read past the row's last pixel and a four-byte store of a 24-bit row would run
+      // into the row written before it, so the last pixel goes byte by byte.
+      const std::uint32_t last = width - 1;
+      for (std::uint32_t x = 0; x < last; ++x) {
+        std::uint32_t bgr = std::byteswap(load_u32(from + std::size_t{x} * 3)) >> 8;
+        std::memcpy(dest + x * bytes_per_pixel, &bgr, 4);
       }
+      std::uint8_t* end = dest + last * bytes_per_pixel;
+      const std::uint8_t* pixel = from + std::size_t{last} * 3;
+      end[0] = pixel[2];
+      end[1] = pixel[1];
+      end[2] = pixel[0];
+      if (bytes_per_pixel == 4) end[3] = 0;
       return;
+    }
     case PixelFormat::Rgba8:
-      for (std::uint32_t x = 0; x < width; ++x, dest += 4) {
-        dest[0] = row[4 * x + 2];
-        dest[1] = row[4 * x + 1];
-        dest[2] = row[4 * x];
-        dest[3] = row[4 * x + 3];
+      // Red and blue trade places; green and alpha stay.
+      for (std::uint32_t x = 0; x < width; ++x) {
+        std::uint32_t rgba = load_u32(from + std::size_t{x} * 4);
+        std::uint32_t bgra = (rgba & 0xFF00FF00) | (rgba >> 16 & 0xFF) | (rgba & 0xFF) << 16;
+        std::memcpy(dest + std::size_t{x} * 4, &bgra, 4);
       }
       return;
     case PixelFormat::Gray8:
     case PixelFormat::GrayAlpha8:
-      for (std::uint32_t x = 0; x < width; ++x, dest += alpha ? 4 : 3) {
+      for (std::uint32_t x = 0; x < width; ++x, dest += bytes_per_pixel) {
         Rgba p = pixel_at(image, row, x);
         dest[0] = p.b;
         dest[1] = p.g;
         dest[2] = p.r;
-        if (alpha) dest[3] = p.a;
+        if (bytes_per_pixel == 4) dest[3] = image::has_alpha(image.format()) ? p.a : 0;
       }
       return;
   }
@@ -65,21 +84,17 @@ void write_bgr_row(const Image& image, std::span<const std::uint8_t> row, std::u
 
 }  // namespace
 
-Result<std::string> encode_bmp(const Image& image) {
+Result<std::string> encode_bmp(const Image& image, OpaqueDepth opaque) {
   const bool alpha = image::has_alpha(image.format());
-  const std::uint16_t bit_count = alpha ? 32 : 24;
+  const std::uint16_t bit_count = alpha || opaque == OpaqueDepth::Bits32 ? 32 : 24;
   const std::size_t bytes_per_pixel = bit_count / 8;
-  const std::size_t stride = (std::size_t(image.width()) * bytes_per_pixel + 3) / 4 * 4;
+  const std::size_t row_bytes = std::size_t(image.width()) * bytes_per_pixel;
+  const std::size_t stride = (row_bytes + 3) / 4 * 4;
   const std::size_t pixel_bytes = stride * image.height();
   const std::size_t offset = BMP_FILE_HEADER_SIZE + sizeof(os::BITMAPINFOHEADER);
   if (offset + pixel_bytes > std::numeric_limits<std::uint32_t>::max())
     return fail("image of {}x{} pixels is too large for a bitmap", image.width(), image.height());
 
-  std::string out(offset + pixel_bytes, '\0');
-  out[0] = 'B';
-  out[1] = 'M';
-  put_u32(out, 2, static_cast<std::uint32_t>(out.size()));
-  put_u32(out, 10, static_cast<std::uint32_t>(offset));
   os::BITMAPINFOHEADER header{sizeof(os::BITMAPINFOHEADER),
                               static_cast<os::LONG>(image.width()),
                               static_cast<os::LONG>(image.height()),
@@ -91,13 +106,23 @@ Result<std::string> encode_bmp(const Image& image) {
                               0,
                               0,
                               0};
-  std::memcpy(out.data() + BMP_FILE_HEADER_SIZE, &header, sizeof header);
-
-  for (std::uint32_t y = 0; y < image.height(); ++y) {
-    // Bottom-up: the first stored row is the picture's last.
-    auto* dest = reinterpret_cast<std::uint8_t*>(out.data()) + offset + std::size_t(image.height() - 1 - y) * stride;
-    write_bgr_row(image, image.row(y), dest, alpha);
-  }
+  std::string out;
+  // Every byte is written below, so the pixels are not zero-filled first.
+  out.resize_and_overwrite(offset + pixel_bytes, [&](char* bytes, std::size_t size) {
+    std::memset(bytes, 0, BMP_FILE_HEADER_SIZE);
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    put_u32(bytes, 2, static_cast<std::uint32_t>(size));
+    put_u32(bytes, 10, static_cast<std::uint32_t>(offset));
+    std::memcpy(bytes + BMP_FILE_HEADER_SIZE, &header, sizeof header);
+    for (std::uint32_t y = 0; y < image.height(); ++y) {
+      // Bottom-up: the first stored row is the picture's last.
+      auto* dest = reinterpret_cast<std::uint8_t*>(bytes) + offset + std::size_t(image.height() - 1 - y) * stride;
+      write_bgr_row(image, image.row(y), dest, bytes_per_pixel);
+      std::memset(dest + row_bytes, 0, stride - row_bytes);
+    }
+    return size;
+  });
   return out;
 }
 

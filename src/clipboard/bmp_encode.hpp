@@ -11,9 +11,13 @@ namespace quorbin::clipboard {
 
 inline constexpr std::size_t BMP_FILE_HEADER_SIZE = 14;
 
-// An uncompressed bottom-up BMP file (BITMAPINFOHEADER, BI_RGB): 24 bits per pixel for images
-// without alpha, 32 bits with the alpha in each pixel's fourth byte for images with it.
-Result<std::string> encode_bmp(const image::Image& image);
+// The pixel size of images without alpha: 24 bits is the smallest file; 32 bits (the fourth byte
+// 0) is the screen's own pixel, which a bitmap made from the file takes over without repacking.
+enum class OpaqueDepth { Bits24, Bits32 };
+
+// An uncompressed bottom-up BMP file (BITMAPINFOHEADER, BI_RGB): `opaque` for images without
+// alpha, 32 bits with the alpha in each pixel's fourth byte for images with it.
+Result<std::string> encode_bmp(const image::Image& image, OpaqueDepth opaque = OpaqueDepth::Bits24);
 
 // The image in 8-bit RGB; an alpha channel is dropped.
 image::Image to_rgb8(const image::Image& image);

@@ -121,7 +121,8 @@ Planned plan_image(std::span<const std::uint8_t> data) {
     log::warn(kWritePlanTarget, "image::load_from_memory failed: {}", decoded.error().message);
     return std::unexpected(PasteError::ImageConversion);
   }
-  auto bmp = encode_bmp(*decoded);
+  // At the screen's 32 bits a pixel, the bitmap takes the rows over without repacking them.
+  auto bmp = encode_bmp(*decoded, OpaqueDepth::Bits32);
   if (!bmp) {
     log::warn(kWritePlanTarget, "image write_to(BMP) failed: {}", bmp.error().message);
     return std::unexpected(PasteError::ImageConversion);

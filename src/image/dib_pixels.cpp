@@ -3,7 +3,6 @@
 #include <bit>
 #include <cstring>
 #include <optional>
-#include <type_traits>
 #include <vector>
 
 namespace quorbin::image::dib {
@@ -76,10 +75,10 @@ std::optional<std::size_t> byte_of(std::uint32_t mask) {
   return std::nullopt;
 }
 
-// Copies the channel bytes at the given indices of each 32-bit pixel. The indices are constants
-// for the usual layout (B, G, R, A in memory), so that loop compiles to fixed moves.
-template <bool Alpha, class R, class G, class B, class A>
-void copy_byte_channels(const Header& header, std::string_view pixels, Image& out, R r, G g, B b, A a) {
+// Copies the channel bytes at the given indices of each 32-bit pixel.
+template <bool Alpha>
+void copy_byte_channels(const Header& header, std::string_view pixels, Image& out, std::size_t r, std::size_t g,
+                        std::size_t b, std::size_t a) {
   for (std::uint32_t y = 0; y < header.height; ++y) {
     const char* from = stored_row(header, pixels, y).data();
     std::uint8_t* to = out.row(y).data();
@@ -92,17 +91,62 @@ void copy_byte_channels(const Header& header, std::string_view pixels, Image& ou
   }
 }
 
-template <std::size_t N>
-using Index = std::integral_constant<std::size_t, N>;
+// The usual layout, B, G, R, A in memory, a whole pixel at a time: the byte-swapped word holds
+// A, R, G, B, so a rotation gives R, G, B, A.
+void copy_bgra_rows(const Header& header, std::string_view pixels, Image& out) {
+  for (std::uint32_t y = 0; y < header.height; ++y) {
+    const char* from = stored_row(header, pixels, y).data();
+    std::uint8_t* to = out.row(y).data();
+    for (std::uint32_t x = 0; x < header.width; ++x) {
+      std::uint32_t rgba = std::rotr(std::byteswap(load_u32(from + std::size_t{x} * 4)), 8);
+      std::memcpy(to + std::size_t{x} * 4, &rgba, 4);
+    }
+  }
+}
 
 template <bool Alpha>
 void copy_channel_bytes(const Header& header, std::string_view pixels, Image& out, std::size_t r, std::size_t g,
                         std::size_t b, std::size_t a) {
-  if (r == 2 && g == 1 && b == 0 && a == 3) {
-    copy_byte_channels<Alpha>(header, pixels, out, Index<2>{}, Index<1>{}, Index<0>{}, Index<3>{});
+  if (Alpha && r == 2 && g == 1 && b == 0 && a == 3) {
+    copy_bgra_rows(header, pixels, out);
   } else {
     copy_byte_channels<Alpha>(header, pixels, out, r, g, b, a);
   }
+}
+
+// One row of B, G, R, A words as R, G, B, and the OR of all its words. The byte-swapped word
+// shifted down holds R, G, B; each store writes four bytes, the fourth overwritten by the next
+// pixel, and the row's last pixel goes byte by byte so that no store leaves the row.
+std::uint32_t bgra_row_to_rgb(const char* from, std::uint8_t* to, std::uint32_t width) {
+  std::uint32_t seen = 0;
+  const std::uint32_t last = width - 1;
+  for (std::uint32_t x = 0; x < last; ++x) {
+    std::uint32_t word = load_u32(from + std::size_t{x} * 4);
+    seen |= word;
+    std::uint32_t rgb = std::byteswap(word) >> 8;
+    std::memcpy(to + std::size_t{x} * 3, &rgb, 4);
+  }
+  const char* pixel = from + std::size_t{last} * 4;
+  std::uint8_t* end = to + std::size_t{last} * 3;
+  end[0] = static_cast<std::uint8_t>(pixel[2]);
+  end[1] = static_cast<std::uint8_t>(pixel[1]);
+  end[2] = static_cast<std::uint8_t>(pixel[0]);
+  return seen | load_u32(pixel);
+}
+
+// The usual 32-bit layout read as opaque RGB in one pass, watching the alpha byte on the way
+// instead of reading the whole image once more beforehand; none as soon as a row shows alpha,
+// which the general path then reads as RGBA.
+std::optional<Image> decode_opaque_bgra(const Header& header, std::string_view pixels) {
+  const Masks& m = header.masks;
+  if (header.bit_count != 32 || m.red != 0x00FF0000 || m.green != 0x0000FF00 || m.blue != 0x000000FF) return std::nullopt;
+  if (m.alpha != 0 && m.alpha != 0xFF000000) return std::nullopt;
+  Image out(header.width, header.height, PixelFormat::Rgb8);
+  for (std::uint32_t y = 0; y < header.height; ++y) {
+    std::uint32_t seen = bgra_row_to_rgb(stored_row(header, pixels, y).data(), out.row(y).data(), header.width);
+    if ((seen & m.alpha) != 0) return std::nullopt;
+  }
+  return out;
 }
 
 // 32-bit pixels whose channels are whole bytes (every common layout) are copied byte by byte,
@@ -118,6 +162,7 @@ bool decode_byte_channels(const Header& header, std::string_view pixels, bool al
 }
 
 Image decode_masked(const Header& header, std::string_view pixels) {
+  if (auto opaque = decode_opaque_bgra(header, pixels)) return std::move(*opaque);
   bool alpha = header.masks.alpha != 0 && alpha_used(header, pixels, header.masks.alpha);
   Image out(header.width, header.height, alpha ? PixelFormat::Rgba8 : PixelFormat::Rgb8);
   if (decode_byte_channels(header, pixels, alpha, out)) return out;

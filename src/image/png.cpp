@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "image/png_plain.hpp"
 #include "util/crash.hpp"
 
 namespace quorbin::image {
@@ -36,6 +37,7 @@ png_image fresh_png_image() {
 }  // namespace
 
 Result<Image> decode_png(std::string_view bytes) {
+  if (auto plain = decode_plain_png(bytes)) return std::move(*plain);
   png_image png = fresh_png_image();
   if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
     return fail("PNG decode failed: {}", png.message);

@@ -137,19 +137,46 @@ TEST(Bmp, FileHeaderLocatesThePixels) {
   EXPECT_EQ(*decoded, rgb(2, 2, {0x40, 0x50, 0x60, 0x40, 0x50, 0x60, 0x10, 0x20, 0x30, 0x40, 0x50, 0x60}));
 }
 
-TEST(Bmp, DecodesAFileAsTheClipboardReaderAssemblesIt) {
-  // 32 bits, BI_RGB, bottom-up: what GetDIBits hands over for a screen bitmap.
-  Image original = testing::patterned(5, 3, PixelFormat::Rgb8);
-  Dib dib{.width = 5, .height = 3, .bits = 32};
-  for (std::uint32_t y = 3; y-- > 0;) {
-    for (std::uint32_t x = 0; x < 5; ++x) {
-      auto px = original.row(y).subspan(x * 3, 3);
-      dib.pixels += bytes({px[2], px[1], px[0], 0});
+// 32 bits, BI_RGB, as GetDIBits hands over a screen bitmap: each pixel B, G, R, then `fourth`.
+Dib screen_dib(const Image& picture, bool top_down, std::uint8_t fourth) {
+  Dib dib{.width = static_cast<std::int32_t>(picture.width()), .height = static_cast<std::int32_t>(picture.height()),
+          .bits = 32};
+  if (top_down) dib.height = -dib.height;
+  for (std::uint32_t i = 0; i < picture.height(); ++i) {
+    std::uint32_t y = top_down ? i : picture.height() - 1 - i;
+    for (std::uint32_t x = 0; x < picture.width(); ++x) {
+      auto px = picture.row(y).subspan(x * 3, 3);
+      dib.pixels += bytes({px[2], px[1], px[0], fourth});
     }
   }
+  return dib;
+}
+
+TEST(Bmp, DecodesAFileAsTheClipboardReaderAssemblesIt) {
+  for (std::uint32_t width : {1u, 2u, 5u}) {
+    for (bool top_down : {false, true}) {
+      Image original = testing::patterned(width, 3, PixelFormat::Rgb8);
+      auto decoded = decode_bmp(bmp_file(screen_dib(original, top_down, 0), 0));
+      ASSERT_TRUE(decoded.has_value()) << decoded.error().message;
+      EXPECT_EQ(*decoded, original) << width << (top_down ? " top-down" : " bottom-up");
+    }
+  }
+}
+
+TEST(Bmp, AlphaInTheLastStoredRowMakesTheWholeImageRgba) {
+  Image colours = testing::patterned(3, 4, PixelFormat::Rgb8);
+  Dib dib = screen_dib(colours, false, 0);
+  dib.pixels[dib.pixels.size() - 1] = static_cast<char>(200);  // the picture's top right pixel
   auto decoded = decode_bmp(bmp_file(dib, 0));
   ASSERT_TRUE(decoded.has_value()) << decoded.error().message;
-  EXPECT_EQ(*decoded, original);
+  Image expected(3, 4, PixelFormat::Rgba8);
+  for (std::uint32_t y = 0; y < 4; ++y) {
+    for (std::uint32_t x = 0; x < 3; ++x) {
+      for (std::size_t c = 0; c < 3; ++c) expected.row(y)[x * 4 + c] = colours.row(y)[x * 3 + c];
+    }
+  }
+  expected.row(0)[2 * 4 + 3] = 200;
+  EXPECT_EQ(*decoded, expected);
 }
 
 TEST(Dib, RefusesMalformedAndOversizedInput) {
