@@ -38,12 +38,23 @@ class SystemClock final : public Clock {
   bool sleep_until(SteadyTime deadline, std::stop_token stop) override { return wait_real_until(deadline, stop); }
 };
 
-SystemClock system_clock;
-std::atomic<Clock*> current{&system_clock};
+// Threads that run until the process ends (the clipboard monitor's) still read the clock while
+// static objects are being destroyed, so the default clock is one that is never destroyed.
+Clock& system_clock() {
+  static auto* clock = new SystemClock;
+  return *clock;
+}
+
+// Null while no replacement is installed: a constant initialiser, so the clock also works from
+// other files' static initialisers.
+std::atomic<Clock*> current{nullptr};
 
 }  // namespace
 
-Clock& clock() { return *current.load(std::memory_order_acquire); }
+Clock& clock() {
+  Clock* installed = current.load(std::memory_order_acquire);
+  return installed ? *installed : system_clock();
+}
 
 ScopedClock::ScopedClock(Clock& replacement) : previous_(current.exchange(&replacement)) {}
 ScopedClock::~ScopedClock() { current.store(previous_); }
