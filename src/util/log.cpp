@@ -31,8 +31,9 @@ std::atomic<const Settings*> installed{nullptr};
 
 const Settings& settings() {
   if (const Settings* s = installed.load(std::memory_order_acquire)) return *s;
-  static const Settings before_init{Filter::default_filter(), colour_wanted()};
-  return before_init;
+  // Never destroyed: threads that run until the process ends still log while statics go.
+  static const auto* before_init = new Settings{Filter::default_filter(), colour_wanted()};
+  return *before_init;
 }
 
 std::atomic<std::FILE*> output_override{nullptr};

@@ -31,8 +31,8 @@ struct TaskMemory {
 };
 
 TaskMemory& task_memory() {
-  static TaskMemory m;
-  return m;
+  static auto* m = new TaskMemory;
+  return *m;
 }
 
 PWSTR task_string(std::u16string_view text) {

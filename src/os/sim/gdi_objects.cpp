@@ -18,8 +18,8 @@ struct Table {
 };
 
 Table& table() {
-  static Table t;
-  return t;
+  static auto* t = new Table;
+  return *t;
 }
 
 // GDI handles are small multiples of four; a base keeps them apart from the memory-block and

@@ -23,8 +23,8 @@ struct Icons {
 };
 
 Icons& icons() {
-  static Icons i;
-  return i;
+  static auto* i = new Icons;
+  return *i;
 }
 
 constexpr std::uint32_t kAlpha = 0xFF000000u;

@@ -23,8 +23,8 @@ struct State {
 };
 
 State& state() {
-  static State s;
-  return s;
+  static auto* s = new State;
+  return *s;
 }
 
 thread_local bool thread_journaled = true;

@@ -28,8 +28,8 @@ struct Heap {
 };
 
 Heap& heap() {
-  static Heap h;
-  return h;
+  static auto* h = new Heap;
+  return *h;
 }
 
 HANDLE allocate(UINT flags, SIZE_T bytes) {

@@ -25,8 +25,8 @@ struct Menus {
 };
 
 Menus& menus() {
-  static Menus m;
-  return m;
+  static auto* m = new Menus;
+  return *m;
 }
 
 std::optional<std::vector<MenuItemInfo>> items_of(HMENU menu) {

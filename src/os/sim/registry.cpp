@@ -45,8 +45,8 @@ struct Registry {
 };
 
 Registry& registry() {
-  static Registry r;
-  return r;
+  static auto* r = new Registry;
+  return *r;
 }
 
 std::u16string fold(std::u16string_view name) {

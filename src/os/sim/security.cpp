@@ -24,8 +24,8 @@ struct User {
 };
 
 User& user() {
-  static User u;
-  return u;
+  static auto* u = new User;
+  return *u;
 }
 
 bool valid_user_name(std::string_view name) {

@@ -34,8 +34,8 @@ struct Requests {
 };
 
 Requests& requests() {
-  static Requests r;
-  return r;
+  static auto* r = new Requests;
+  return *r;
 }
 
 std::optional<std::string> text_of(LPCWSTR text) {

@@ -11,18 +11,18 @@ bool window_exists(HWND hwnd) {
 }
 
 AnswerQueue<MenuAnswer, MenuRequest>& menu_answers() {
-  static AnswerQueue<MenuAnswer, MenuRequest> q;
-  return q;
+  static auto* q = new AnswerQueue<MenuAnswer, MenuRequest>;
+  return *q;
 }
 
 AnswerQueue<FileAnswer, FileDialogRequest>& file_answers() {
-  static AnswerQueue<FileAnswer, FileDialogRequest> q;
-  return q;
+  static auto* q = new AnswerQueue<FileAnswer, FileDialogRequest>;
+  return *q;
 }
 
 AnswerQueue<int, MessageBoxRequest>& message_box_answers() {
-  static AnswerQueue<int, MessageBoxRequest> q;
-  return q;
+  static auto* q = new AnswerQueue<int, MessageBoxRequest>;
+  return *q;
 }
 
 }  // namespace quorbin::os::sim

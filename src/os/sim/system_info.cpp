@@ -22,8 +22,8 @@ struct SystemInfo {
 };
 
 SystemInfo& info() {
-  static SystemInfo state;
-  return state;
+  static auto* state = new SystemInfo;
+  return *state;
 }
 
 }  // namespace

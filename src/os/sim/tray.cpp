@@ -21,8 +21,8 @@ struct Tray {
 };
 
 Tray& tray() {
-  static Tray t;
-  return t;
+  static auto* t = new Tray;
+  return *t;
 }
 
 // A fixed-size field's text: up to its first NUL.

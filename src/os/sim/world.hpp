@@ -210,7 +210,8 @@ struct World {
 };
 
 // The one desktop, created on first use and never destroyed, so threads that end late still
-// find it.
+// find it. The simulation's other tables (heap, GDI objects, journal, registry, ...) are kept
+// the same way: as in Windows, they outlive every thread of the process.
 World& world();
 
 // The calling thread's record; a thread's queue exists from its first call.
