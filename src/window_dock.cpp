@@ -15,7 +15,6 @@ std::atomic<bool> DOCK_HIDE_PENDING{false};
 
 namespace {
 constexpr std::string_view kDockTarget = "quorbin_lib::window_dock";
-constexpr std::string_view kShellTarget = "quorbin_lib";
 constexpr auto kFirstPlacementDelay = std::chrono::milliseconds(100);
 }  // namespace
 

@@ -12,7 +12,6 @@ std::atomic<bool> QUICKPASTE_HIDE_PENDING{false};
 
 namespace {
 constexpr std::string_view kQuickpasteTarget = "quorbin_lib::window_quickpaste";
-constexpr std::string_view kShellTarget = "quorbin_lib";
 
 std::optional<os::POINT> caret_anchor() {
   os::HWND foreground = os::GetForegroundWindow();

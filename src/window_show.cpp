@@ -35,20 +35,19 @@ void bring_to_front(const host::App& app, const host::Window& window, os::HWND h
 
 void toggle_window(const host::App& app, std::string_view label, const std::atomic<bool>& hide_pending,
                    const ToggleTexts& texts, void (*hide)(const host::App&), void (*show)(const host::App&)) {
-  constexpr std::string_view target = "quorbin_lib";
   auto window = app.get_window(label);
   if (!window) {
-    log::warn(target, "{}", texts.no_window);
+    log::warn(kShellTarget, "{}", texts.no_window);
     return;
   }
   auto hwnd = window->hwnd();
   if (!hwnd) {
-    log::warn(target, "{}: {}", texts.hwnd_failure, hwnd.error().message);
+    log::warn(kShellTarget, "{}: {}", texts.hwnd_failure, hwnd.error().message);
     return;
   }
   bool visible = os::IsWindowVisible(*hwnd);
   bool pending = hide_pending.load();
-  log::info(target, "{}: currently_visible={} hide_pending={}", texts.state, visible, pending);
+  log::info(kShellTarget, "{}: currently_visible={} hide_pending={}", texts.state, visible, pending);
   if (visible && !pending)
     hide(app);
   else

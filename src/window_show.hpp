@@ -22,7 +22,10 @@ void remember_previous_foreground(const host::App& app);
 // The foreground hand-back first; the framework's focus request when that is refused.
 void bring_to_front(const host::App& app, const host::Window& window, os::HWND hwnd);
 
-// The warnings and the state line of one window's toggle, all with the target "quorbin_lib".
+// The log target of the lines that the dock and the quick-paste popup share.
+inline constexpr std::string_view kShellTarget = "quorbin_lib";
+
+// The warnings and the state line of one window's toggle, all with the target kShellTarget.
 struct ToggleTexts {
   std::string_view no_window;     // the whole warning when no window has the label
   std::string_view hwnd_failure;  // "{hwnd_failure}: {error}"
