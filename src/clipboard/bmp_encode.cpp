@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "image/bgr_rows.hpp"
 #include "os/win32/gdi.hpp"
 
 namespace quorbin::clipboard {
@@ -45,20 +46,20 @@ void write_bgr_row(const Image& image, std::span<const std::uint8_t> row, std::u
   const std::uint8_t* from = row.data();
   switch (image.format()) {
     case PixelFormat::Rgb8: {
+      if (bytes_per_pixel == 4) return image::bgr_rows::rgb_to_bgrx(from, dest, width);
       // R, G, B and the next pixel's R, byte-swapped and shifted: B, G, R, 0. A four-byte load
-      // would read past the row's last pixel and a four-byte store of a 24-bit row would run
-      // into the row written before it, so the last pixel goes byte by byte.
+      // would read past the row's last pixel and a four-byte store would run into the row
+      // written before it, so the last pixel goes byte by byte.
       const std::uint32_t last = width - 1;
       for (std::uint32_t x = 0; x < last; ++x) {
         std::uint32_t bgr = std::byteswap(load_u32(from + std::size_t{x} * 3)) >> 8;
-        std::memcpy(dest + x * bytes_per_pixel, &bgr, 4);
+        std::memcpy(dest + std::size_t{x} * 3, &bgr, 4);
       }
-      std::uint8_t* end = dest + last * bytes_per_pixel;
+      std::uint8_t* end = dest + std::size_t{last} * 3;
       const std::uint8_t* pixel = from + std::size_t{last} * 3;
       end[0] = pixel[2];
       end[1] = pixel[1];
       end[2] = pixel[0];
-      if (bytes_per_pixel == 4) end[3] = 0;
       return;
     }
     case PixelFormat::Rgba8:

@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "image/bgr_rows.hpp"
+
 namespace quorbin::image::dib {
 namespace {
 
@@ -114,26 +116,6 @@ void copy_channel_bytes(const Header& header, std::string_view pixels, Image& ou
   }
 }
 
-// One row of B, G, R, A words as R, G, B, and the OR of all its words. The byte-swapped word
-// shifted down holds R, G, B; each store writes four bytes, the fourth overwritten by the next
-// pixel, and the row's last pixel goes byte by byte so that no store leaves the row.
-std::uint32_t bgra_row_to_rgb(const char* from, std::uint8_t* to, std::uint32_t width) {
-  std::uint32_t seen = 0;
-  const std::uint32_t last = width - 1;
-  for (std::uint32_t x = 0; x < last; ++x) {
-    std::uint32_t word = load_u32(from + std::size_t{x} * 4);
-    seen |= word;
-    std::uint32_t rgb = std::byteswap(word) >> 8;
-    std::memcpy(to + std::size_t{x} * 3, &rgb, 4);
-  }
-  const char* pixel = from + std::size_t{last} * 4;
-  std::uint8_t* end = to + std::size_t{last} * 3;
-  end[0] = static_cast<std::uint8_t>(pixel[2]);
-  end[1] = static_cast<std::uint8_t>(pixel[1]);
-  end[2] = static_cast<std::uint8_t>(pixel[0]);
-  return seen | load_u32(pixel);
-}
-
 // The usual 32-bit layout read as opaque RGB in one pass, watching the alpha byte on the way
 // instead of reading the whole image once more beforehand; none as soon as a row shows alpha,
 // which the general path then reads as RGBA.
@@ -141,9 +123,10 @@ std::optional<Image> decode_opaque_bgra(const Header& header, std::string_view p
   const Masks& m = header.masks;
   if (header.bit_count != 32 || m.red != 0x00FF0000 || m.green != 0x0000FF00 || m.blue != 0x000000FF) return std::nullopt;
   if (m.alpha != 0 && m.alpha != 0xFF000000) return std::nullopt;
-  Image out(header.width, header.height, PixelFormat::Rgb8);
+  auto out = Image::for_overwrite(header.width, header.height, PixelFormat::Rgb8);
   for (std::uint32_t y = 0; y < header.height; ++y) {
-    std::uint32_t seen = bgra_row_to_rgb(stored_row(header, pixels, y).data(), out.row(y).data(), header.width);
+    std::uint32_t seen = bgr_rows::bgrx_to_rgb(reinterpret_cast<const std::uint8_t*>(stored_row(header, pixels, y).data()),
+                                               out.row(y).data(), header.width);
     if ((seen & m.alpha) != 0) return std::nullopt;
   }
   return out;
@@ -164,7 +147,7 @@ bool decode_byte_channels(const Header& header, std::string_view pixels, bool al
 Image decode_masked(const Header& header, std::string_view pixels) {
   if (auto opaque = decode_opaque_bgra(header, pixels)) return std::move(*opaque);
   bool alpha = header.masks.alpha != 0 && alpha_used(header, pixels, header.masks.alpha);
-  Image out(header.width, header.height, alpha ? PixelFormat::Rgba8 : PixelFormat::Rgb8);
+  auto out = Image::for_overwrite(header.width, header.height, alpha ? PixelFormat::Rgba8 : PixelFormat::Rgb8);
   if (decode_byte_channels(header, pixels, alpha, out)) return out;
   Channel red(header.masks.red), green(header.masks.green), blue(header.masks.blue), opacity(alpha ? header.masks.alpha : 0);
   for (std::uint32_t y = 0; y < header.height; ++y) {
@@ -182,7 +165,7 @@ Image decode_masked(const Header& header, std::string_view pixels) {
 }
 
 Image decode_bgr(const Header& header, std::string_view pixels) {
-  Image out(header.width, header.height, PixelFormat::Rgb8);
+  auto out = Image::for_overwrite(header.width, header.height, PixelFormat::Rgb8);
   for (std::uint32_t y = 0; y < header.height; ++y) {
     std::string_view row = stored_row(header, pixels, y);
     std::uint8_t* to = out.row(y).data();
@@ -200,7 +183,7 @@ Result<Image> decode_indexed(const Header& header, std::string_view pixels) {
   unsigned bits = header.bit_count;
   unsigned per_byte = 8 / bits;
   auto index_mask = static_cast<std::uint8_t>((1u << bits) - 1);
-  Image out(header.width, header.height, PixelFormat::Rgb8);
+  auto out = Image::for_overwrite(header.width, header.height, PixelFormat::Rgb8);
   for (std::uint32_t y = 0; y < header.height; ++y) {
     std::string_view row = stored_row(header, pixels, y);
     std::uint8_t* to = out.row(y).data();

@@ -40,10 +40,17 @@ std::size_t buffer_size(std::uint32_t width, std::uint32_t height, PixelFormat f
 }  // namespace
 
 Image::Image(std::uint32_t width, std::uint32_t height, PixelFormat format)
+    : width_(width), height_(height), format_(format), pixels_(buffer_size(width, height, format), 0) {}
+
+Image::Image(std::uint32_t width, std::uint32_t height, PixelFormat format, Unset)
     : width_(width), height_(height), format_(format), pixels_(buffer_size(width, height, format)) {}
 
-Image::Image(std::uint32_t width, std::uint32_t height, PixelFormat format, std::vector<std::uint8_t> pixels)
-    : width_(width), height_(height), format_(format), pixels_(std::move(pixels)) {
+Image Image::for_overwrite(std::uint32_t width, std::uint32_t height, PixelFormat format) {
+  return Image(width, height, format, Unset{});
+}
+
+Image::Image(std::uint32_t width, std::uint32_t height, PixelFormat format, const std::vector<std::uint8_t>& pixels)
+    : width_(width), height_(height), format_(format), pixels_(pixels.begin(), pixels.end()) {
   if (pixels_.size() != buffer_size(width, height, format)) {
     crash(fmt::format("image of {}×{} given {} pixel bytes", width, height, pixels_.size()));
   }

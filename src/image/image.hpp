@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "util/error.hpp"
+#include "util/for_overwrite.hpp"
 
 namespace quorbin::image {
 
@@ -28,8 +29,10 @@ class Image {
   // A zero-filled image. Crashes on sizes whose buffer cannot be addressed; callers that take
   // sizes from untrusted data run check_dimensions first.
   Image(std::uint32_t width, std::uint32_t height, PixelFormat format);
-  // Takes `pixels`, which must hold exactly width × height × channels bytes.
-  Image(std::uint32_t width, std::uint32_t height, PixelFormat format, std::vector<std::uint8_t> pixels);
+  // The same with its pixels left unset, for decoders that write every one of them.
+  static Image for_overwrite(std::uint32_t width, std::uint32_t height, PixelFormat format);
+  // Copies `pixels`, which must hold exactly width × height × channels bytes.
+  Image(std::uint32_t width, std::uint32_t height, PixelFormat format, const std::vector<std::uint8_t>& pixels);
 
   std::uint32_t width() const { return width_; }
   std::uint32_t height() const { return height_; }
@@ -44,10 +47,13 @@ class Image {
   friend bool operator==(const Image&, const Image&) = default;
 
  private:
+  struct Unset {};
+  Image(std::uint32_t width, std::uint32_t height, PixelFormat format, Unset);
+
   std::uint32_t width_;
   std::uint32_t height_;
   PixelFormat format_;
-  std::vector<std::uint8_t> pixels_;
+  util::ForOverwrite<std::uint8_t> pixels_;
 };
 
 }  // namespace quorbin::image

@@ -14,8 +14,8 @@ namespace {
 
 constexpr std::string_view kSignature{"\x89PNG\r\n\x1A\n", 8};
 constexpr std::uint32_t kSrgbGamma = 45455;  // gAMA of sRGB, which libpng leaves uncorrected
-constexpr std::uint8_t kFilterNone = 0;
-constexpr std::uint8_t kFilterUp = 2;
+using png_rows::kFilterNone;
+using png_rows::kFilterUp;
 
 std::uint32_t read_be32(std::string_view bytes, std::size_t at) {
   std::uint32_t v = 0;
@@ -179,7 +179,7 @@ std::optional<Image> decode_plain_png(std::string_view bytes) {
   auto first = skip_to(chunks, "IDAT");
   if (!first) return std::nullopt;
 
-  Image out(width, height, *format);
+  auto out = Image::for_overwrite(width, height, *format);
   IdatStream stream(chunks, first->data);
   if (!stream.ready() || !read_rows(stream, out)) return std::nullopt;
   if (!skip_to(chunks, "IEND")) return std::nullopt;

@@ -25,7 +25,6 @@ namespace quorbin::image {
 namespace {
 
 constexpr int kCompressionLevel = 1;
-constexpr std::uint8_t kFilterUp = 2;
 constexpr int kWindowBits = 15;
 // zlib rescans its whole hash table each time the window moves on (every 32 KiB of input); a table
 // half the default size halves that part of the work, for files a tenth of a percent larger.
@@ -86,7 +85,7 @@ std::optional<std::string> compressed_rows(const Image& image) {
   if (!deflater.ready()) return std::nullopt;
   const std::size_t n = image.row_bytes();
   std::vector<std::uint8_t> line(n + 1);
-  line[0] = kFilterUp;
+  line[0] = png_rows::kFilterUp;
   std::vector<std::uint8_t> zeros(n);
   std::uint32_t adler = 1;
   for (std::uint32_t y = 0; y < image.height(); ++y) {

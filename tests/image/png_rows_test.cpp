@@ -12,9 +12,10 @@ TEST(PngRows, Adler32MatchesZlibForEveryRunLengthAndTheLargestSums) {
   std::vector<std::uint8_t> varied(20'000), full(20'000, 0xFF);
   for (std::size_t i = 0; i < varied.size(); ++i) varied[i] = static_cast<std::uint8_t>(i * 131 + i / 7);
   for (const auto* bytes : {&varied, &full}) {
-    for (std::size_t n : {0u, 1u, 15u, 16u, 17u, 5535u, 5552u, 5553u, 11'104u, 20'000u}) {
+    for (std::size_t n : {0u, 1u, 15u, 16u, 17u, 31u, 32u, 33u, 5535u, 5536u, 5552u, 5553u, 11'104u, 20'000u}) {
       uLong expected = ::adler32(1, bytes->data(), static_cast<uInt>(n));
       EXPECT_EQ(adler32(1, bytes->data(), n), expected) << n << " bytes of " << (bytes == &full ? "0xFF" : "pattern");
+      EXPECT_EQ(adler32_baseline(1, bytes->data(), n), expected) << n << " bytes, baseline";
     }
   }
   // Continued from an earlier checksum, as row after row is added.

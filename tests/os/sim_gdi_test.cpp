@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -28,7 +29,7 @@ TEST(SimGdi, PackedDibToBitmapAndBackKeepsThePixels) {
   ASSERT_NE(bitmap, nullptr);
   auto pixels = bitmap_pixels(bitmap);
   ASSERT_TRUE(pixels);
-  EXPECT_EQ(pixels->pixels, kPixels3x2);
+  EXPECT_THAT(pixels->pixels, ::testing::ElementsAreArray(kPixels3x2));
 
   auto dib = packed_dib_from_bitmap(bitmap, DibHeader::Info);
   ASSERT_TRUE(dib);
@@ -47,7 +48,7 @@ TEST(SimGdi, PackedDibToBitmapAndBackKeepsThePixels) {
 
   HBITMAP again = bitmap_from_packed_dib(*dib);
   ASSERT_NE(again, nullptr);
-  EXPECT_EQ(bitmap_pixels(again)->pixels, kPixels3x2);
+  EXPECT_THAT(bitmap_pixels(again)->pixels, ::testing::ElementsAreArray(kPixels3x2));
   EXPECT_TRUE(delete_bitmap(bitmap));
   EXPECT_TRUE(delete_bitmap(again));
 }
@@ -67,7 +68,7 @@ TEST(SimGdi, V5RoundTripCarriesAlpha) {
   h.bV5AlphaMask = 0xFF000000;
   HBITMAP bitmap = bitmap_from_packed_dib(test::packed(&h, sizeof h, test::dib_rows(translucent, 2, 32, true)));
   ASSERT_NE(bitmap, nullptr);
-  EXPECT_EQ(bitmap_pixels(bitmap)->pixels, translucent);
+  EXPECT_THAT(bitmap_pixels(bitmap)->pixels, ::testing::ElementsAreArray(translucent));
 
   auto dib = packed_dib_from_bitmap(bitmap, DibHeader::V5);
   ASSERT_TRUE(dib);
@@ -78,7 +79,7 @@ TEST(SimGdi, V5RoundTripCarriesAlpha) {
   EXPECT_EQ(out.bV5CSType, LCS_sRGB);
   EXPECT_EQ(out.bV5Height, 2);  // written bottom-up
   HBITMAP again = bitmap_from_packed_dib(*dib);
-  EXPECT_EQ(bitmap_pixels(again)->pixels, translucent);
+  EXPECT_THAT(bitmap_pixels(again)->pixels, ::testing::ElementsAreArray(translucent));
   EXPECT_TRUE(delete_bitmap(bitmap));
   EXPECT_TRUE(delete_bitmap(again));
 }
@@ -105,7 +106,7 @@ TEST(SimGdi, IndexedAndSixteenBitDibsDecode) {
     SCOPED_TRACE(c.name);
     HBITMAP bitmap = bitmap_from_packed_dib(test::packed(c.info, c.info_bytes, c.row));
     ASSERT_NE(bitmap, nullptr);
-    EXPECT_EQ(bitmap_pixels(bitmap)->pixels, (std::vector<std::uint32_t>{0, c.second}));
+    EXPECT_THAT(bitmap_pixels(bitmap)->pixels, ::testing::ElementsAre(0u, c.second));
     EXPECT_TRUE(delete_bitmap(bitmap));
   }
 }

@@ -133,7 +133,7 @@ gdi::Bitmap decode_dib(const DibLayout& layout, const BYTE* info, const BYTE* bi
   gdi::Bitmap out{layout.width, layout.rows, {}};
   const auto width = static_cast<std::size_t>(layout.width);
   const auto rows = static_cast<std::size_t>(layout.rows);
-  out.pixels.resize(width * rows);
+  out.pixels.resize(width * rows);  // left unset: every pixel is written below
   const std::optional<DWORD> keep = screen_layout_keep(layout, masks);
   const Channels channels(masks);
   for (std::size_t row = 0; row < rows; ++row) {

@@ -106,7 +106,7 @@ HBITMAP CreateDIBitmap(HDC hdc, const BITMAPINFOHEADER* pbmih, DWORD flInit, con
     bitmap = sim::decode_dib(*layout, reinterpret_cast<const BYTE*>(pbmi), static_cast<const BYTE*>(pjBits));
   } else {
     if (!sim::bitmap_fits(width, rows)) return sim::failed<HBITMAP>(ERROR_NOT_ENOUGH_MEMORY, nullptr);
-    bitmap = sim::gdi::Bitmap{width, rows, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * rows)};
+    bitmap = sim::gdi::Bitmap{width, rows, util::ForOverwrite<std::uint32_t>(static_cast<std::size_t>(width) * rows, 0)};
   }
   return static_cast<HBITMAP>(sim::gdi::add_bitmap(std::move(bitmap)));
 }

@@ -10,6 +10,7 @@
 
 #include "os/sim/region_shape.hpp"
 #include "os/win32/types.hpp"
+#include "util/for_overwrite.hpp"
 
 namespace quorbin::os::sim::gdi {
 
@@ -17,7 +18,7 @@ namespace quorbin::os::sim::gdi {
 struct Bitmap {
   LONG width = 0;
   LONG height = 0;
-  std::vector<std::uint32_t> pixels;  // top-down rows, each pixel 0xAARRGGBB as BGRA bytes hold it
+  util::ForOverwrite<std::uint32_t> pixels;  // top-down rows, each pixel 0xAARRGGBB as BGRA bytes hold it
 };
 
 inline constexpr WORD kScreenBitsPerPixel = 32;

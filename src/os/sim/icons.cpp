@@ -35,7 +35,7 @@ bool set(std::uint32_t pixel) { return (pixel & kColour) != 0; }
 
 std::optional<IconImage> colour_icon(const gdi::Bitmap& colour, const gdi::Bitmap& mask) {
   if (mask.width != colour.width || mask.height != colour.height) return std::nullopt;
-  IconImage image{colour.width, colour.height, colour.pixels};
+  IconImage image{colour.width, colour.height, {colour.pixels.begin(), colour.pixels.end()}};
   const bool has_alpha = std::any_of(image.pixels.begin(), image.pixels.end(),
                                      [](std::uint32_t p) { return (p & kAlpha) != 0; });
   if (!has_alpha)
