@@ -87,14 +87,6 @@ __attribute__((target("ssse3"))) std::size_t bgrx_to_rgb_ssse3(const std::uint8_
 
 }  // namespace
 
-void rgb_to_bgrx_baseline(const std::uint8_t* rgb, std::uint8_t* bgrx, std::size_t pixels) {
-  rgb_to_bgrx_from(rgb, bgrx, 0, pixels);
-}
-
-std::uint32_t bgrx_to_rgb_baseline(const std::uint8_t* bgrx, std::uint8_t* rgb, std::size_t pixels) {
-  return bgrx_to_rgb_from(bgrx, rgb, 0, pixels);
-}
-
 void rgb_to_bgrx(const std::uint8_t* rgb, std::uint8_t* bgrx, std::size_t pixels) {
   std::size_t done = 0;
 #if defined(__x86_64__)

@@ -13,8 +13,4 @@ void rgb_to_bgrx(const std::uint8_t* rgb, std::uint8_t* bgrx, std::size_t pixels
 // words, so a caller sees whether any pixel had a fourth byte set.
 std::uint32_t bgrx_to_rgb(const std::uint8_t* bgrx, std::uint8_t* rgb, std::size_t pixels);
 
-// The portable forms, for processors without SSSE3.
-void rgb_to_bgrx_baseline(const std::uint8_t* rgb, std::uint8_t* bgrx, std::size_t pixels);
-std::uint32_t bgrx_to_rgb_baseline(const std::uint8_t* bgrx, std::uint8_t* rgb, std::size_t pixels);
-
 }  // namespace quorbin::image::bgr_rows

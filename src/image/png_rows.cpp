@@ -133,21 +133,15 @@ void subtract_row_above(std::uint8_t* to, const std::uint8_t* row, const std::ui
   for (; i < n; ++i) to[i] = static_cast<std::uint8_t>(row[i] - above[i]);
 }
 
-std::uint32_t adler32_baseline(std::uint32_t adler, const std::uint8_t* bytes, std::size_t n) {
+std::uint32_t adler32(std::uint32_t adler, const std::uint8_t* bytes, std::size_t n) {
 #if defined(__x86_64__)
+  if (util::cpu_has_avx2()) return adler32_with<32>(adler, bytes, n, adler_blocks_avx2);
   return adler32_with<16>(adler, bytes, n, adler_blocks);
 #else
   std::uint32_t a = adler & 0xFFFF, b = adler >> 16;
   adler_bytes(a, b, bytes, n);
   return b << 16 | a;
 #endif
-}
-
-std::uint32_t adler32(std::uint32_t adler, const std::uint8_t* bytes, std::size_t n) {
-#if defined(__x86_64__)
-  if (util::cpu_has_avx2()) return adler32_with<32>(adler, bytes, n, adler_blocks_avx2);
-#endif
-  return adler32_baseline(adler, bytes, n);
 }
 
 }  // namespace quorbin::image::png_rows

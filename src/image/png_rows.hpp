@@ -19,7 +19,5 @@ void subtract_row_above(std::uint8_t* to, const std::uint8_t* row, const std::ui
 // The Adler-32 of the bytes that follow those whose checksum is `adler` (1 for none), as zlib
 // defines it, with the widest vectors this processor has.
 std::uint32_t adler32(std::uint32_t adler, const std::uint8_t* bytes, std::size_t n);
-// The same with what every processor of the target has, for the processors without AVX2.
-std::uint32_t adler32_baseline(std::uint32_t adler, const std::uint8_t* bytes, std::size_t n);
 
 }  // namespace quorbin::image::png_rows

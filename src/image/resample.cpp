@@ -6,10 +6,11 @@
 #include <type_traits>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
+#include "util/cpu.hpp"
 #include "util/crash.hpp"
 
 namespace quorbin::image {
@@ -47,7 +48,7 @@ Axis axis_weights(std::uint32_t source, std::uint32_t target) {
   return axis;
 }
 
-#if defined(__SSE2__)
+#if defined(__x86_64__)
 // Two source rows at once, sixteen samples at a time: each pair of samples is multiplied by its
 // pair of weights and added in one step (_mm_madd_epi16, weights below 2^15). g++ at -O2 leaves
 // the plain loop scalar, and this loop touches every sample of the source.
@@ -70,15 +71,37 @@ std::size_t add_weighted_pair_sse2(std::uint32_t* sums, const std::uint8_t* a, c
   }
   return i;
 }
+
+// The same with AVX2, sixteen samples widened to 16 bits per load. The multiply-adds work within
+// each half of the register, so their halves are put back in sample order before the sums.
+__attribute__((target("avx2"))) std::size_t add_weighted_pair_avx2(std::uint32_t* sums, const std::uint8_t* a,
+                                                                   const std::uint8_t* b, std::size_t n,
+                                                                   std::uint32_t weight_a, std::uint32_t weight_b) {
+  const __m256i weights = _mm256_set1_epi32(static_cast<int>(weight_b << 16 | weight_a));
+  std::size_t i = 0;
+  for (; i + 16 <= n; i += 16) {
+    __m256i wide_a = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i)));
+    __m256i wide_b = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i)));
+    __m256i low = _mm256_madd_epi16(_mm256_unpacklo_epi16(wide_a, wide_b), weights);    // 0-3, 8-11
+    __m256i high = _mm256_madd_epi16(_mm256_unpackhi_epi16(wide_a, wide_b), weights);   // 4-7, 12-15
+    auto* to = reinterpret_cast<__m256i*>(sums + i);
+    _mm256_storeu_si256(to, _mm256_add_epi32(_mm256_loadu_si256(to), _mm256_permute2x128_si256(low, high, 0x20)));
+    _mm256_storeu_si256(to + 1, _mm256_add_epi32(_mm256_loadu_si256(to + 1), _mm256_permute2x128_si256(low, high, 0x31)));
+  }
+  return i;
+}
 #endif
 
 // sums += weight_a × a + weight_b × b, sample by sample.
 template <class Acc>
 void add_weighted_pair(Acc* sums, const std::uint8_t* a, const std::uint8_t* b, std::size_t n, Acc weight_a, Acc weight_b) {
   std::size_t i = 0;
-#if defined(__SSE2__)
+#if defined(__x86_64__)
   if constexpr (std::is_same_v<Acc, std::uint32_t>) {
-    if (weight_a < 0x8000 && weight_b < 0x8000) i = add_weighted_pair_sse2(sums, a, b, n, weight_a, weight_b);
+    if (weight_a < 0x8000 && weight_b < 0x8000) {
+      i = util::cpu_has_avx2() ? add_weighted_pair_avx2(sums, a, b, n, weight_a, weight_b)
+                               : add_weighted_pair_sse2(sums, a, b, n, weight_a, weight_b);
+    }
   }
 #endif
   for (; i < n; ++i) sums[i] += weight_a * a[i] + weight_b * b[i];

@@ -1,5 +1,7 @@
 #include "util/cpu.hpp"
 
+#include <atomic>
+
 namespace quorbin::util {
 namespace {
 
@@ -22,9 +24,16 @@ const Features& features() {
   return found;
 }
 
+std::atomic<int> baseline_scopes{0};
+
+bool baseline() { return baseline_scopes.load(std::memory_order_relaxed) > 0; }
+
 }  // namespace
 
-bool cpu_has_ssse3() { return features().ssse3; }
-bool cpu_has_avx2() { return features().avx2; }
+bool cpu_has_ssse3() { return !baseline() && features().ssse3; }
+bool cpu_has_avx2() { return !baseline() && features().avx2; }
+
+BaselineCpuScope::BaselineCpuScope() { baseline_scopes.fetch_add(1, std::memory_order_relaxed); }
+BaselineCpuScope::~BaselineCpuScope() { baseline_scopes.fetch_sub(1, std::memory_order_relaxed); }
 
 }  // namespace quorbin::util

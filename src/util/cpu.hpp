@@ -7,4 +7,13 @@ namespace quorbin::util {
 bool cpu_has_ssse3();
 bool cpu_has_avx2();
 
+// While one lives, both answer false, so that tests run the portable kernels on any machine.
+class BaselineCpuScope {
+ public:
+  BaselineCpuScope();
+  ~BaselineCpuScope();
+  BaselineCpuScope(const BaselineCpuScope&) = delete;
+  BaselineCpuScope& operator=(const BaselineCpuScope&) = delete;
+};
+
 }  // namespace quorbin::util

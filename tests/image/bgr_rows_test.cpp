@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "image/bgr_rows.hpp"
+#include "util/cpu.hpp"
 
 namespace quorbin::image::bgr_rows {
 namespace {
@@ -18,18 +20,19 @@ std::vector<std::uint8_t> pattern(std::size_t n, unsigned seed) {
 }
 
 TEST(BgrRows, RgbToBgrxSwapsRedAndBlueZeroesTheFourthByteAndStaysInTheRow) {
-  using Convert = void (*)(const std::uint8_t*, std::uint8_t*, std::size_t);
-  for (Convert convert : {Convert{rgb_to_bgrx}, Convert{rgb_to_bgrx_baseline}}) {
+  for (bool baseline : {false, true}) {
+    std::optional<util::BaselineCpuScope> portable;
+    if (baseline) portable.emplace();
     for (std::size_t width : kWidths) {
       std::vector<std::uint8_t> rgb = pattern(width * 3, 5);
       // A guard byte after the row catches a store that runs past it.
       std::vector<std::uint8_t> bgrx(width * 4 + 1, 0xEE);
-      convert(rgb.data(), bgrx.data(), width);
+      rgb_to_bgrx(rgb.data(), bgrx.data(), width);
       for (std::size_t x = 0; x < width; ++x) {
         const std::uint8_t* quad = &bgrx[x * 4];
         ASSERT_EQ((std::vector<std::uint8_t>{quad, quad + 4}),
                   (std::vector<std::uint8_t>{rgb[3 * x + 2], rgb[3 * x + 1], rgb[3 * x], 0}))
-            << "pixel " << x << " of " << width << (convert == rgb_to_bgrx ? "" : ", baseline");
+            << "pixel " << x << " of " << width << (baseline ? ", baseline kernels" : "");
       }
       EXPECT_EQ(bgrx.back(), 0xEE) << width;
     }
@@ -37,17 +40,18 @@ TEST(BgrRows, RgbToBgrxSwapsRedAndBlueZeroesTheFourthByteAndStaysInTheRow) {
 }
 
 TEST(BgrRows, BgrxToRgbSwapsRedAndBlueAndReportsEveryFourthByte) {
-  using Convert = std::uint32_t (*)(const std::uint8_t*, std::uint8_t*, std::size_t);
-  for (Convert convert : {Convert{bgrx_to_rgb}, Convert{bgrx_to_rgb_baseline}}) {
+  for (bool baseline : {false, true}) {
+    std::optional<util::BaselineCpuScope> portable;
+    if (baseline) portable.emplace();
     for (std::size_t width : kWidths) {
       std::vector<std::uint8_t> bgrx = pattern(width * 4, 9);
       for (std::size_t x = 0; x < width; ++x) bgrx[x * 4 + 3] = 0;
       std::vector<std::uint8_t> rgb(width * 3 + 1, 0xEE);
-      std::uint32_t seen = convert(bgrx.data(), rgb.data(), width);
+      std::uint32_t seen = bgrx_to_rgb(bgrx.data(), rgb.data(), width);
       for (std::size_t x = 0; x < width; ++x) {
         ASSERT_EQ((std::vector<std::uint8_t>{&rgb[3 * x], &rgb[3 * x] + 3}),
                   (std::vector<std::uint8_t>{bgrx[4 * x + 2], bgrx[4 * x + 1], bgrx[4 * x]}))
-            << "pixel " << x << " of " << width;
+            << "pixel " << x << " of " << width << (baseline ? ", baseline kernels" : "");
       }
       EXPECT_EQ(rgb.back(), 0xEE) << width;
       EXPECT_EQ(seen >> 24, 0u) << width;
@@ -56,7 +60,7 @@ TEST(BgrRows, BgrxToRgbSwapsRedAndBlueAndReportsEveryFourthByte) {
       for (std::size_t x : {std::size_t{0}, width / 2, width - 1}) {
         std::vector<std::uint8_t> marked = bgrx;
         marked[x * 4 + 3] = 0x40;
-        EXPECT_EQ(convert(marked.data(), rgb.data(), width) >> 24, 0x40u) << "pixel " << x << " of " << width;
+        EXPECT_EQ(bgrx_to_rgb(marked.data(), rgb.data(), width) >> 24, 0x40u) << "pixel " << x << " of " << width;
       }
     }
   }

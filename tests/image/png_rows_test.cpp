@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "image/png_rows.hpp"
+#include "util/cpu.hpp"
 
 namespace quorbin::image::png_rows {
 namespace {
@@ -15,7 +16,8 @@ TEST(PngRows, Adler32MatchesZlibForEveryRunLengthAndTheLargestSums) {
     for (std::size_t n : {0u, 1u, 15u, 16u, 17u, 31u, 32u, 33u, 5535u, 5536u, 5552u, 5553u, 11'104u, 20'000u}) {
       uLong expected = ::adler32(1, bytes->data(), static_cast<uInt>(n));
       EXPECT_EQ(adler32(1, bytes->data(), n), expected) << n << " bytes of " << (bytes == &full ? "0xFF" : "pattern");
-      EXPECT_EQ(adler32_baseline(1, bytes->data(), n), expected) << n << " bytes, baseline";
+      util::BaselineCpuScope portable;
+      EXPECT_EQ(adler32(1, bytes->data(), n), expected) << n << " bytes, baseline kernels";
     }
   }
   // Continued from an earlier checksum, as row after row is added.

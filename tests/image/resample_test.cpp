@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "image/resample.hpp"
 #include "image/sample_images.hpp"
+#include "util/cpu.hpp"
 #include "util/crash.hpp"
 
 namespace quorbin::image {
@@ -87,10 +90,14 @@ TEST(ResizeArea, MatchesTheDefinitionOnUnevenSizes) {
       {50, 30, 333, 211, PixelFormat::GrayAlpha8},  // enlarging
       {640, 7, 320, 320, PixelFormat::Gray8},      // shrinking across, enlarging down
   };
-  for (const auto& c : cases) {
-    Image source = testing::patterned(c.sw, c.sh, c.format);
-    EXPECT_EQ(resize_area(source, c.dw, c.dh), reference_resize(source, c.dw, c.dh))
-        << c.sw << "x" << c.sh << " to " << c.dw << "x" << c.dh;
+  for (bool baseline : {false, true}) {
+    std::optional<util::BaselineCpuScope> portable;
+    if (baseline) portable.emplace();
+    for (const auto& c : cases) {
+      Image source = testing::patterned(c.sw, c.sh, c.format);
+      EXPECT_EQ(resize_area(source, c.dw, c.dh), reference_resize(source, c.dw, c.dh))
+          << c.sw << "x" << c.sh << " to " << c.dw << "x" << c.dh << (baseline ? ", baseline kernels" : "");
+    }
   }
 }
 
