@@ -74,7 +74,7 @@ void add_run(std::uint32_t& a, std::uint32_t& b, std::size_t n, std::size_t widt
 // Whole blocks of one run. Over n bytes p[t], a grows by the sum of the bytes and b by n × a plus
 // the sum of p[t] × (n − t); per block of sixteen that is 16 × (the bytes of the earlier blocks)
 // plus the block's bytes weighted 16 down to 1.
-void adler_blocks(std::uint32_t& a, std::uint32_t& b, const std::uint8_t* p, std::size_t n) {
+void adler_blocks_sse2(std::uint32_t& a, std::uint32_t& b, const std::uint8_t* p, std::size_t n) {
   const __m128i zero = _mm_setzero_si128();
   const __m128i weights_low = _mm_set_epi16(9, 10, 11, 12, 13, 14, 15, 16);
   const __m128i weights_high = _mm_set_epi16(1, 2, 3, 4, 5, 6, 7, 8);
@@ -89,7 +89,7 @@ void adler_blocks(std::uint32_t& a, std::uint32_t& b, const std::uint8_t* p, std
   add_run(a, b, n, 16, horizontal_sum(sum), horizontal_sum(earlier), horizontal_sum(weighted));
 }
 
-__attribute__((target("avx2"))) std::uint32_t fold(__m256i v) {
+__attribute__((target("avx2"))) std::uint32_t horizontal_sum_avx2(__m256i v) {
   return horizontal_sum(_mm_add_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1)));
 }
 
@@ -108,7 +108,7 @@ __attribute__((target("avx2"))) void adler_blocks_avx2(std::uint32_t& a, std::ui
     // Pairs of byte × weight summed to 16 bits (at most 2 × 255 × 32), then to 32.
     weighted = _mm256_add_epi32(weighted, _mm256_madd_epi16(_mm256_maddubs_epi16(bytes, weights), ones));
   }
-  add_run(a, b, n, 32, fold(sum), fold(earlier), fold(weighted));
+  add_run(a, b, n, 32, horizontal_sum_avx2(sum), horizontal_sum_avx2(earlier), horizontal_sum_avx2(weighted));
 }
 
 #endif
@@ -136,7 +136,7 @@ void subtract_row_above(std::uint8_t* to, const std::uint8_t* row, const std::ui
 std::uint32_t adler32(std::uint32_t adler, const std::uint8_t* bytes, std::size_t n) {
 #if defined(__x86_64__)
   if (util::cpu_has_avx2()) return adler32_with<32>(adler, bytes, n, adler_blocks_avx2);
-  return adler32_with<16>(adler, bytes, n, adler_blocks);
+  return adler32_with<16>(adler, bytes, n, adler_blocks_sse2);
 #else
   std::uint32_t a = adler & 0xFFFF, b = adler >> 16;
   adler_bytes(a, b, bytes, n);
