@@ -1,6 +1,5 @@
 #include "clipboard/bmp_encode.hpp"
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -32,12 +31,6 @@ Rgba pixel_at(const Image& image, std::span<const std::uint8_t> row, std::uint32
   return {};
 }
 
-std::uint32_t load_u32(const std::uint8_t* p) {
-  std::uint32_t v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
-
 // One picture row as B, G, R (and A) samples, `bytes_per_pixel` apart (3, or 4 with the fourth
 // byte the alpha, or 0 for an image without one). A loop per pixel format, a whole pixel at a
 // time, since this runs for every pixel of pictures of many millions.
@@ -45,31 +38,10 @@ void write_bgr_row(const Image& image, std::span<const std::uint8_t> row, std::u
   const std::uint32_t width = image.width();
   const std::uint8_t* from = row.data();
   switch (image.format()) {
-    case PixelFormat::Rgb8: {
+    case PixelFormat::Rgb8:
       if (bytes_per_pixel == 4) return image::bgr_rows::rgb_to_bgrx(from, dest, width);
-      // R, G, B and the next pixel's R, byte-swapped and shifted: B, G, R, 0. A four-byte load
-      // would read past the row's last pixel and a four-byte store would run into the row
-      // written before it, so the last pixel goes byte by byte.
-      const std::uint32_t last = width - 1;
-      for (std::uint32_t x = 0; x < last; ++x) {
-        std::uint32_t bgr = std::byteswap(load_u32(from + std::size_t{x} * 3)) >> 8;
-        std::memcpy(dest + std::size_t{x} * 3, &bgr, 4);
-      }
-      std::uint8_t* end = dest + std::size_t{last} * 3;
-      const std::uint8_t* pixel = from + std::size_t{last} * 3;
-      end[0] = pixel[2];
-      end[1] = pixel[1];
-      end[2] = pixel[0];
-      return;
-    }
-    case PixelFormat::Rgba8:
-      // Red and blue trade places; green and alpha stay.
-      for (std::uint32_t x = 0; x < width; ++x) {
-        std::uint32_t rgba = load_u32(from + std::size_t{x} * 4);
-        std::uint32_t bgra = (rgba & 0xFF00FF00) | (rgba >> 16 & 0xFF) | (rgba & 0xFF) << 16;
-        std::memcpy(dest + std::size_t{x} * 4, &bgra, 4);
-      }
-      return;
+      return image::bgr_rows::swap_red_blue_triples(from, dest, width);
+    case PixelFormat::Rgba8: return image::bgr_rows::swap_red_blue_quads(from, dest, width);
     case PixelFormat::Gray8:
     case PixelFormat::GrayAlpha8:
       for (std::uint32_t x = 0; x < width; ++x, dest += bytes_per_pixel) {

@@ -87,6 +87,26 @@ __attribute__((target("ssse3"))) std::size_t bgrx_to_rgb_ssse3(const std::uint8_
 
 }  // namespace
 
+void swap_red_blue_triples(const std::uint8_t* from, std::uint8_t* to, std::size_t pixels) {
+  if (pixels == 0) return;
+  // A four-byte store reaches into the next pixel, which the next step overwrites; the last
+  // pixel goes byte by byte so that nothing is read or written past the row.
+  const std::size_t last = pixels - 1;
+  for (std::size_t x = 0; x < last; ++x) {
+    std::uint32_t triple = std::byteswap(load_u32(from + x * 3)) >> 8;
+    std::memcpy(to + x * 3, &triple, 4);
+  }
+  swap_red_blue(from + last * 3, to + last * 3);
+}
+
+void swap_red_blue_quads(const std::uint8_t* from, std::uint8_t* to, std::size_t pixels) {
+  for (std::size_t x = 0; x < pixels; ++x) {
+    std::uint32_t quad = load_u32(from + x * 4);
+    quad = (quad & 0xFF00FF00) | (quad >> 16 & 0xFF) | (quad & 0xFF) << 16;
+    std::memcpy(to + x * 4, &quad, 4);
+  }
+}
+
 void rgb_to_bgrx(const std::uint8_t* rgb, std::uint8_t* bgrx, std::size_t pixels) {
   std::size_t done = 0;
 #if defined(__x86_64__)

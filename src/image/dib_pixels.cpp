@@ -93,16 +93,11 @@ void copy_byte_channels(const Header& header, std::string_view pixels, Image& ou
   }
 }
 
-// The usual layout, B, G, R, A in memory, a whole pixel at a time: the byte-swapped word holds
-// A, R, G, B, so a rotation gives R, G, B, A.
+// The usual layout, B, G, R, A in memory, a whole pixel at a time.
 void copy_bgra_rows(const Header& header, std::string_view pixels, Image& out) {
   for (std::uint32_t y = 0; y < header.height; ++y) {
-    const char* from = stored_row(header, pixels, y).data();
-    std::uint8_t* to = out.row(y).data();
-    for (std::uint32_t x = 0; x < header.width; ++x) {
-      std::uint32_t rgba = std::rotr(std::byteswap(load_u32(from + std::size_t{x} * 4)), 8);
-      std::memcpy(to + std::size_t{x} * 4, &rgba, 4);
-    }
+    const auto* from = reinterpret_cast<const std::uint8_t*>(stored_row(header, pixels, y).data());
+    bgr_rows::swap_red_blue_quads(from, out.row(y).data(), header.width);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "image/bgr_rows.hpp"
@@ -62,6 +63,26 @@ TEST(BgrRows, BgrxToRgbSwapsRedAndBlueAndReportsEveryFourthByte) {
         marked[x * 4 + 3] = 0x40;
         EXPECT_EQ(bgrx_to_rgb(marked.data(), rgb.data(), width) >> 24, 0x40u) << "pixel " << x << " of " << width;
       }
+    }
+  }
+}
+
+TEST(BgrRows, TriplesAndQuadsTradeRedAndBlueOnlyAndStayInTheRow) {
+  using Swap = void (*)(const std::uint8_t*, std::uint8_t*, std::size_t);
+  const std::pair<Swap, std::size_t> swaps[] = {{swap_red_blue_triples, 3}, {swap_red_blue_quads, 4}};
+  for (auto [swap, size] : swaps) {
+    for (std::size_t width : kWidths) {
+      std::vector<std::uint8_t> pixels = pattern(width * size, 3);
+      std::vector<std::uint8_t> swapped(width * size + 1, 0xEE);
+      swap(pixels.data(), swapped.data(), width);
+      for (std::size_t x = 0; x < width; ++x) {
+        const std::uint8_t* in = &pixels[x * size];
+        std::vector<std::uint8_t> expected{in[2], in[1], in[0]};
+        if (size == 4) expected.push_back(in[3]);
+        ASSERT_EQ((std::vector<std::uint8_t>{&swapped[x * size], &swapped[x * size] + size}), expected)
+            << "pixel " << x << " of " << width << ", " << size << " bytes each";
+      }
+      EXPECT_EQ(swapped.back(), 0xEE) << width;
     }
   }
 }
