@@ -1,5 +1,5 @@
 import { KeyRound, Lock, X } from "lucide-react";
-import { useEffect, useId, useRef, useState } from "react";
+import { useEffect, useId, useRef, useState, type FormEvent } from "react";
 
 import { useLangStore } from "../../../i18n/langStore";
 import { registerModal } from "../../../widgets/modalState";
@@ -35,7 +35,9 @@ export function PassphraseDialog({ mode, context, onAnswer }: PassphraseDialogPr
   const answer = useRef(onAnswer);
   answer.current = onAnswer;
   const allowed = canSubmit(mode, passphrase, confirmation);
-  const submit = () => {
+  // Enter in either field submits the form, which the disabled submit button holds back.
+  const submit = (event: FormEvent) => {
+    event.preventDefault();
     if (allowed) onAnswer(passphrase);
   };
   const cancel = () => onAnswer(null);
@@ -57,12 +59,13 @@ export function PassphraseDialog({ mode, context, onAnswer }: PassphraseDialogPr
   return (
     <div className="fixed inset-0 z-[100] flex items-center justify-center" data-no-drag>
       <div className="absolute inset-0 bg-black/45" data-testid="passphrase-backdrop" onClick={cancel} />
-      <div
+      <form
         role="dialog"
         aria-modal="true"
         aria-labelledby={titleId}
         className="relative flex w-[420px] max-w-[calc(100vw-32px)] flex-col gap-3 rounded-xl border border-white/10 p-5 shadow-2xl"
         style={{ background: "var(--bg-base-bot)" }}
+        onSubmit={submit}
       >
         <div className="flex items-center gap-2">
           <KeyRound size={16} aria-hidden className="settings-accent-ink shrink-0" />
@@ -80,7 +83,7 @@ export function PassphraseDialog({ mode, context, onAnswer }: PassphraseDialogPr
           </p>
         )}
         <p className="text-[12px] leading-snug text-white/70">{t(mode === "set" ? "passphrase.set.hint" : "passphrase.enter.hint")}</p>
-        <SecretField ref={field} label={t("passphrase.field")} value={passphrase} onChange={setPassphrase} onEnter={submit} />
+        <SecretField ref={field} label={t("passphrase.field")} value={passphrase} onChange={setPassphrase} />
         {mode === "set" && (
           <>
             {passphrase !== "" && <StrengthBar passphrase={passphrase} />}
@@ -89,7 +92,6 @@ export function PassphraseDialog({ mode, context, onAnswer }: PassphraseDialogPr
               value={confirmation}
               invalid={isMismatch(passphrase, confirmation)}
               onChange={setConfirmation}
-              onEnter={submit}
             />
             {isMismatch(passphrase, confirmation) && <p className="settings-danger-ink text-[12px]">{t("passphrase.mismatch")}</p>}
             {isTooShort(passphrase) && <p className="settings-accent-ink text-[12px]">{t("passphrase.tooShort")}</p>}
@@ -99,16 +101,11 @@ export function PassphraseDialog({ mode, context, onAnswer }: PassphraseDialogPr
           <button type="button" className="rounded-md px-3 py-1.5 text-[12px] font-medium text-white/70 hover:bg-white/[0.06]" onClick={cancel}>
             {t("ctx.clearSelection.cancel")}
           </button>
-          <button
-            type="button"
-            disabled={!allowed}
-            className="settings-accent-fill rounded-md px-3 py-1.5 text-[12px] font-medium disabled:opacity-40"
-            onClick={submit}
-          >
+          <button type="submit" disabled={!allowed} className="settings-accent-fill rounded-md px-3 py-1.5 text-[12px] font-medium disabled:opacity-40">
             {t(mode === "set" ? "passphrase.set.action" : "passphrase.enter.action")}
           </button>
         </div>
-      </div>
+      </form>
     </div>
   );
 }

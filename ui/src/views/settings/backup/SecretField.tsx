@@ -8,12 +8,11 @@ export interface SecretFieldProps {
   value: string;
   invalid?: boolean;
   onChange(value: string): void;
-  onEnter(): void;
 }
 
 /** A masked text field with its own show-or-hide toggle. */
 export const SecretField = forwardRef<HTMLInputElement, SecretFieldProps>(function SecretField(
-  { label, value, invalid = false, onChange, onEnter },
+  { label, value, invalid = false, onChange },
   ref,
 ) {
   const t = useLangStore((state) => state.t);
@@ -25,7 +24,7 @@ export const SecretField = forwardRef<HTMLInputElement, SecretFieldProps>(functi
         {label}
       </label>
       <div
-        className={`flex items-center rounded-lg border bg-white/[0.04] focus-within:border-accent ${invalid ? "border-red-400" : "border-white/10"}`}
+        className={`flex items-center rounded-lg border bg-white/[0.04] ${invalid ? "border-red-400" : "border-white/10 focus-within:border-accent"}`}
       >
         <input
           ref={ref}
@@ -36,12 +35,6 @@ export const SecretField = forwardRef<HTMLInputElement, SecretFieldProps>(functi
           value={value}
           className="min-w-0 flex-1 bg-transparent px-3 py-2 text-[13px] text-white outline-none"
           onChange={(event) => onChange(event.target.value)}
-          onKeyDown={(event) => {
-            if (event.key === "Enter") {
-              event.preventDefault();
-              onEnter();
-            }
-          }}
         />
         <button
           type="button"

@@ -45,8 +45,8 @@ export function Dropdown<T extends string>({ value, options, onChange, width = 1
         aria-haspopup="listbox"
         aria-expanded={open}
         aria-controls={open ? listId : undefined}
-        aria-labelledby={labelId}
-        aria-describedby={`${listId}-value`}
+        // Named by the row and the shown value, so the visible text is part of the name.
+        aria-labelledby={labelId ? `${labelId} ${listId}-value` : undefined}
         style={{ width }}
         className="flex items-center justify-between gap-2 rounded-lg border border-white/10 bg-white/[0.04] px-3 py-1.5 text-[13px] hover:bg-white/[0.06]"
         onClick={() => setOpen(!open)}
