@@ -1,12 +1,12 @@
 import { act } from "react";
-import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { beforeAll, describe, expect, it, vi } from "vitest";
 
-import { leaveWindow } from "../../test/fakeHost";
 import { reactRootPerTest } from "../../test/reactRoot";
-import { scriptedPage, settle, type ScriptedHost } from "../../test/scriptedHost";
+import { settle } from "../../test/scriptedHost";
+import { settingsPagePerTest } from "../../test/settingsPage";
 
 const view = reactRootPerTest();
-let host: ScriptedHost;
+const page = settingsPagePerTest();
 
 const load = async () => ({
   ...(await import("./useWindowChrome")),
@@ -27,25 +27,14 @@ async function mountChrome() {
   return loaded.useSettingsStore;
 }
 
-beforeEach(() => {
-  host = scriptedPage("settings");
-  vi.stubGlobal("matchMedia", () => ({ matches: false, addEventListener() {}, removeEventListener() {} }));
-});
-
-afterEach(() => {
-  leaveWindow();
-  localStorage.clear();
-  document.documentElement.removeAttribute("data-theme");
-  vi.restoreAllMocks();
-});
 
 describe("the settings window's frame", () => {
   it("takes the dark colours and theme at start, and the title in the page's language", async () => {
     localStorage.setItem("quorbin.lang", "ru");
     await mountChrome();
-    expect(host.argsOf("set_titlebar_colors")).toEqual([{ label: "settings", background: 0x0b1535, foreground: 0xe6e8ef, border: 0x1a2548 }]);
-    expect(host.argsOf("plugin:window|set_theme")).toEqual([{ label: "settings", theme: "dark" }]);
-    const [{ title }] = host.argsOf("plugin:window|set_title");
+    expect(page.host().argsOf("set_titlebar_colors")).toEqual([{ label: "settings", background: 0x0b1535, foreground: 0xe6e8ef, border: 0x1a2548 }]);
+    expect(page.host().argsOf("plugin:window|set_theme")).toEqual([{ label: "settings", theme: "dark" }]);
+    const [{ title }] = page.host().argsOf("plugin:window|set_title");
     expect(title).toMatch(/^Quorbin — /);
     expect(title).not.toBe("Quorbin — Settings");
   });
@@ -54,17 +43,17 @@ describe("the settings window's frame", () => {
     const store = await mountChrome();
     await act(() => store.getState().setTheme("light"));
     await act(settle);
-    expect(host.argsOf("set_titlebar_colors").at(-1)).toEqual({ label: "settings", background: 0xe8ecf4, foreground: 0x1a1f33, border: 0xc9d0de });
-    expect(host.argsOf("plugin:window|set_theme").at(-1)).toEqual({ label: "settings", theme: "light" });
+    expect(page.host().argsOf("set_titlebar_colors").at(-1)).toEqual({ label: "settings", background: 0xe8ecf4, foreground: 0x1a1f33, border: 0xc9d0de });
+    expect(page.host().argsOf("plugin:window|set_theme").at(-1)).toEqual({ label: "settings", theme: "light" });
     await act(() => store.getState().setTheme("system"));
     await act(settle);
-    expect(host.argsOf("plugin:window|set_theme").at(-1)).toEqual({ label: "settings", theme: null });
-    expect(host.argsOf("set_titlebar_colors").at(-1)).toMatchObject({ background: 0x0b1535 });
+    expect(page.host().argsOf("plugin:window|set_theme").at(-1)).toEqual({ label: "settings", theme: null });
+    expect(page.host().argsOf("set_titlebar_colors").at(-1)).toMatchObject({ background: 0x0b1535 });
   });
 
   it("writes each refused operation to the console under its own text", async () => {
     const errors = vi.spyOn(console, "error").mockImplementation(() => {});
-    host
+    page.host()
       .fail("plugin:window|set_theme", "no theme")
       .fail("set_titlebar_colors", { message: "no window" })
       .fail("plugin:window|set_title", "no title");

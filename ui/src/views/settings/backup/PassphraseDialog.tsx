@@ -3,6 +3,7 @@ import { useEffect, useId, useRef, useState, type FormEvent } from "react";
 
 import { useLangStore } from "../../../i18n/langStore";
 import { registerModal } from "../../../widgets/modalState";
+import { useCaptureKeydown } from "../../../widgets/useCaptureKeydown";
 import { canSubmit, isMismatch, isTooShort, passphraseStrength, type PassphraseMode } from "./passphraseRules";
 import { SecretField } from "./SecretField";
 
@@ -32,8 +33,6 @@ export function PassphraseDialog({ mode, context, onAnswer }: PassphraseDialogPr
   const [passphrase, setPassphrase] = useState("");
   const [confirmation, setConfirmation] = useState("");
   const field = useRef<HTMLInputElement>(null);
-  const answer = useRef(onAnswer);
-  answer.current = onAnswer;
   const allowed = canSubmit(mode, passphrase, confirmation);
   // Enter in either field submits the form, which the disabled submit button holds back.
   const submit = (event: FormEvent) => {
@@ -44,17 +43,13 @@ export function PassphraseDialog({ mode, context, onAnswer }: PassphraseDialogPr
 
   useEffect(() => registerModal(), []);
   useEffect(() => field.current?.focus(), []);
-  useEffect(() => {
-    // Capture phase: Escape closes this dialog before any other handler of the window sees it.
-    const onKey = (event: KeyboardEvent) => {
-      if (event.key !== "Escape") return;
-      event.preventDefault();
-      event.stopPropagation();
-      answer.current(null);
-    };
-    window.addEventListener("keydown", onKey, true);
-    return () => window.removeEventListener("keydown", onKey, true);
-  }, []);
+  // Escape closes this dialog before any other handler of the window sees it.
+  useCaptureKeydown((event) => {
+    if (event.key !== "Escape") return;
+    event.preventDefault();
+    event.stopPropagation();
+    cancel();
+  });
 
   return (
     <div className="fixed inset-0 z-[100] flex items-center justify-center" data-no-drag>

@@ -1,26 +1,14 @@
-import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { beforeAll, describe, expect, it } from "vitest";
 
-import { leaveWindow } from "../../../test/fakeHost";
-import { scriptedPage, settle, type ScriptedHost } from "../../../test/scriptedHost";
+import { settle } from "../../../test/scriptedHost";
+import { settingsPagePerTest } from "../../../test/settingsPage";
 
-let host: ScriptedHost;
+const page = settingsPagePerTest();
 
 const load = () => import("./frontendSettings");
 
 // The first import compiles the stores' whole module graph.
 beforeAll(load, 60_000);
-
-beforeEach(() => {
-  host = scriptedPage("settings");
-  vi.stubGlobal("matchMedia", () => ({ matches: false, addEventListener() {}, removeEventListener() {} }));
-});
-
-afterEach(() => {
-  leaveWindow();
-  localStorage.clear();
-  document.documentElement.removeAttribute("data-theme");
-  vi.restoreAllMocks();
-});
 
 describe("the page settings a backup carries", () => {
   it("are all null on a fresh installation", async () => {
@@ -58,7 +46,7 @@ describe("applying the page settings of an import", () => {
     // The store puts the categories the list lacks back in; the two it names keep their order.
     expect(order).toHaveLength(13);
     expect(order.indexOf("url")).toBeLessThan(order.indexOf("pinned"));
-    expect(host.emitted.map((e) => e.event)).toEqual(["quorbin-filter-order-changed", "quorbin-chip-alignment-changed"]);
+    expect(page.host().emitted.map((e) => e.event)).toEqual(["quorbin-filter-order-changed", "quorbin-chip-alignment-changed"]);
   });
 
   it("applies theme and language and tells the other windows", async () => {
@@ -69,7 +57,7 @@ describe("applying the page settings of an import", () => {
     expect(localStorage.getItem("quorbin.lang")).toBe("ru");
     expect(localStorage.getItem("quorbin.filterOrder.v1")).toBeNull();
     expect(localStorage.getItem("quorbin.chipAlignment.v1")).toBeNull();
-    expect(host.emitted).toEqual([
+    expect(page.host().emitted).toEqual([
       { event: "quorbin-theme-changed", payload: "light" },
       { event: "quorbin-lang-changed", payload: "ru" },
     ]);
@@ -79,6 +67,6 @@ describe("applying the page settings of an import", () => {
     const { applyFrontendSettings } = await load();
     await applyFrontendSettings(value);
     await settle();
-    expect(host.emitted).toEqual([]);
+    expect(page.host().emitted).toEqual([]);
   });
 });

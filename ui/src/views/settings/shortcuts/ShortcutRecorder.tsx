@@ -1,6 +1,7 @@
 import { useEffect, useRef, useState } from "react";
 
 import { displayCombo } from "../../../shortcuts/combo";
+import { useCaptureKeydown } from "../../../widgets/useCaptureKeydown";
 import { recorderStep } from "./recorderStep";
 
 export interface ShortcutRecorderProps {
@@ -18,30 +19,24 @@ const PLACEHOLDER = "Press keys…";
 export function ShortcutRecorder({ initial, global, labelId, onAccept, onCancel }: ShortcutRecorderProps) {
   const [combo, setCombo] = useState(initial);
   const box = useRef<HTMLDivElement>(null);
-  const actions = useRef({ onAccept, onCancel, global });
-  actions.current = { onAccept, onCancel, global };
 
   useEffect(() => {
     box.current?.focus();
   }, []);
 
-  useEffect(() => {
-    // Capture phase: while recording, no other handler of the window sees a key.
-    const onKey = (event: KeyboardEvent) => {
-      if (document.activeElement !== box.current) return;
-      event.preventDefault();
-      event.stopPropagation();
-      const step = recorderStep(event, actions.current.global);
-      if (step.kind === "cancel") actions.current.onCancel();
-      else if (step.kind === "clear") setCombo("");
-      else {
-        setCombo(step.combo);
-        if (step.kind === "accept") actions.current.onAccept(step.combo);
-      }
-    };
-    window.addEventListener("keydown", onKey, true);
-    return () => window.removeEventListener("keydown", onKey, true);
-  }, []);
+  // While recording, no other handler of the window sees a key.
+  useCaptureKeydown((event) => {
+    if (document.activeElement !== box.current) return;
+    event.preventDefault();
+    event.stopPropagation();
+    const step = recorderStep(event, global);
+    if (step.kind === "cancel") onCancel();
+    else if (step.kind === "clear") setCombo("");
+    else {
+      setCombo(step.combo);
+      if (step.kind === "accept") onAccept(step.combo);
+    }
+  });
 
   return (
     <div
@@ -51,7 +46,7 @@ export function ShortcutRecorder({ initial, global, labelId, onAccept, onCancel 
       aria-readonly
       aria-labelledby={labelId}
       className="min-w-[150px] rounded-md border border-accent bg-white/[0.04] px-3 py-1.5 text-center font-mono text-[12px] outline-none ring-2 ring-accent/30"
-      onBlur={() => actions.current.onCancel()}
+      onBlur={onCancel}
     >
       {combo === "" ? <span className="settings-hint italic">{PLACEHOLDER}</span> : displayCombo(combo)}
     </div>
