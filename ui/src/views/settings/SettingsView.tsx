@@ -56,7 +56,8 @@ export function SettingsView() {
           );
         })}
       </nav>
-      <main className="min-w-0 flex-1 overflow-y-auto px-8 py-6">
+      {/* A section opens at its top, not where the previous one was scrolled to. */}
+      <main key={selected} className="min-w-0 flex-1 overflow-y-auto px-8 py-6">
         <h1 className="mb-6 text-[20px] font-semibold">{title}</h1>
         <SectionContent id={selected} />
       </main>
