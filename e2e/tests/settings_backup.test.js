@@ -1,7 +1,7 @@
 // Backing the history and the vault up from the settings window and bringing them back, with the
 // simulated desktop answering the file dialogs.
 import assert from "node:assert/strict";
-import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, test } from "node:test";
@@ -118,4 +118,47 @@ test("the import through the open dialog asks for the passphrase and restores th
   assert.ok(types.includes("card") && types.includes("credential"), `restored vault items: ${types}`);
   // The backup's settings replaced the retention changed after the export.
   assert.equal(await invokeIn(pages.dock, "get_history_retention_days"), 30);
+});
+
+test("without accounts or cards nothing asks for a passphrase, and a file that is no backup fails at the choice", async () => {
+  const plainFile = path.join(folder, "plain.json");
+  for (const name of ["Accounts", "Cards"]) await pages.settings.getByRole("switch", { name }).click();
+  const exportButton = pages.settings.getByRole("button", { name: "Export to file…" });
+  const switches = pages.settings.getByRole("switch");
+  assert.equal(await switches.count(), 7);
+  const on = [];
+  for (let index = 0; index < 7; ++index) if ((await switches.nth(index).getAttribute("aria-checked")) === "true") on.push(index);
+  for (const index of on) await switches.nth(index).click();
+  assert.equal(await exportButton.isDisabled(), true, "no scope, no export");
+  for (const index of on) await switches.nth(index).click();
+
+  // A cancelled save dialog changes nothing and says nothing.
+  const toastsBefore = (await toasts()).length;
+  await sim(pages.dock, [{ op: "answer_save_dialog", path: null }]);
+  await exportButton.click();
+  await eventually(async () => !(await exportButton.isDisabled()), "the export done");
+  assert.equal((await toasts()).length, toastsBefore);
+
+  await sim(pages.dock, [{ op: "answer_save_dialog", path: plainFile }]);
+  await exportButton.click();
+  assert.equal(await passphraseDialog().count(), 0);
+  await eventually(async () => (await lastToast())?.subtitle === "plain.json", "the saved toast", 1600);
+  const written = JSON.parse(readFileSync(plainFile, "utf8"));
+  assert.deepEqual(written.frontendSettings, { theme: null, lang: null, filterOrder: null, chipAlignment: null });
+
+  await sim(pages.dock, [{ op: "answer_open_dialog", path: plainFile }]);
+  await pages.settings.getByRole("button", { name: "Import from file…" }).click();
+  const confirm = pages.settings.getByRole("alertdialog", { name: "Import backup?" });
+  assert.match(await confirm.textContent(), /Settings and shortcuts in the backup will replace your current values\./);
+  await confirm.getByRole("button", { name: "Import from file…" }).click();
+  assert.equal(await passphraseDialog().count(), 0);
+  await eventually(async () => (await lastToast())?.title === "Backup imported", "the imported toast");
+
+  const notBackup = path.join(folder, "not-a-backup.json");
+  writeFileSync(notBackup, '{"hello": "world"}');
+  await sim(pages.dock, [{ op: "answer_open_dialog", path: notBackup }]);
+  await pages.settings.getByRole("button", { name: "Import from file…" }).click();
+  await eventually(async () => (await lastToast())?.title === "Import failed", "the failed toast");
+  assert.ok((await lastToast()).subtitle.length > 0, "the shell's text");
+  assert.equal(await pages.settings.getByRole("alertdialog").count(), 0, "no confirmation for a file that is no backup");
 });
