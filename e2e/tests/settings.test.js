@@ -96,6 +96,23 @@ test("Start at Boot asks the framework and shows its answer", async () => {
   await eventually(async () => (await boot.getAttribute("aria-checked")) === "true", "the switch on");
   assert.equal(await invokeIn(pages.dock, "plugin:autostart|is_enabled"), true);
   await boot.click();
-  await eventually(async () => (await invokeIn(pages.dock, "plugin:autostart|is_enabled")) === false, "start at login off again");
-  assert.equal(await boot.getAttribute("aria-checked"), "false");
+  await eventually(async () => (await boot.getAttribute("aria-checked")) === "false", "the switch off");
+  assert.equal(await invokeIn(pages.dock, "plugin:autostart|is_enabled"), false);
+});
+
+test("Reset all in General returns its options to their defaults and keeps the language", async () => {
+  await openSection("General");
+  await choose("Paste Mode", "Plain Text");
+  await eventually(async () => (await invokeIn(pages.dock, "get_paste_mode")) === 1, "plain-text pasting in the shell");
+  await choose("Theme", "Dark");
+  await choose("Language", "O‘zbekcha");
+  const resetLabel = await pages.settings.evaluate(() => document.querySelector("main button").textContent);
+  await pages.settings.getByRole("button", { name: resetLabel }).click();
+  const confirm = pages.settings.getByRole("alertdialog");
+  await confirm.getByRole("button", { name: resetLabel }).click();
+  await eventually(async () => (await invokeIn(pages.dock, "get_paste_mode")) === 0, "the original format again");
+  await eventually(async () => (await pages.settings.evaluate(() => localStorage.getItem("quorbin.theme"))) === "system", "the system theme");
+  assert.equal(await pages.settings.evaluate(() => localStorage.getItem("quorbin.lang")), "uz");
+  assert.equal(await invokeIn(pages.dock, "plugin:autostart|is_enabled"), false);
+  await choose("Til", "English");
 });
