@@ -17,14 +17,14 @@ export interface ShellValue<T> {
  * what the shell does not have, so after a failure the shell's own value is read back and shown,
  * unless a later choice has been made since.
  */
-export function useShellValue<T>(spec: ShellValue<T>, initial: T): [T, (value: T) => void] {
+export function useShellValue<T>(commands: ShellValue<T>, initial: T): [T, (value: T) => void] {
   const [value, setValue] = useState(initial);
-  const specRef = useRef(spec);
+  const commandsRef = useRef(commands);
   const latestChoice = useRef(0);
 
   const readBack = async (choice: number) => {
     try {
-      const shown = specRef.current.fromShell(await invoke(specRef.current.getter));
+      const shown = commandsRef.current.fromShell(await invoke(commandsRef.current.getter));
       if (shown !== undefined && choice === latestChoice.current) setValue(shown);
     } catch {
       // The value shown stays.
@@ -38,7 +38,7 @@ export function useShellValue<T>(spec: ShellValue<T>, initial: T): [T, (value: T
   const choose = (next: T) => {
     const choice = ++latestChoice.current;
     setValue(next);
-    const { setter, argsFor } = specRef.current;
+    const { setter, argsFor } = commandsRef.current;
     invoke(setter, argsFor(next)).catch((failure: unknown) => {
       console.error(`${setter} failed`, failure);
       void readBack(choice);
