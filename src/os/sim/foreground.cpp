@@ -115,6 +115,7 @@ BOOL GetGUIThreadInfo(DWORD idThread, GUITHREADINFO* pgui) {
   pgui->hwndActive = t->active;
   pgui->hwndFocus = t->focus;
   pgui->hwndCaret = t->caret_window;
+  if (w.capture && sim::thread_of(w, w.capture) == t) pgui->hwndCapture = w.capture;
   if (t->caret_window) {
     pgui->flags = GUI_CARETBLINKING;
     pgui->rcCaret = t->caret;
