@@ -8,7 +8,8 @@ function Hint({ keys, label }: { keys: string[]; label: string }) {
           {key}
         </kbd>
       ))}
-      <span>{label}</span>
+      {/* The dim tone, not the faint one: at 10 px the faint one is too pale to read. */}
+      <span className="text-[var(--fg-dim)]">{label}</span>
     </span>
   );
 }
