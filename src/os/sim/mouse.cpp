@@ -51,6 +51,8 @@ HWND take_capture(World& w, HWND hwnd) {
   return previous;
 }
 
+HWND capture_of(World& w, const Thread& t) { return w.capture && thread_of(w, w.capture) == &t ? w.capture : nullptr; }
+
 void forget_capture(World& w, HWND hwnd) {
   if (w.capture == hwnd) w.capture = nullptr;
 }
@@ -76,7 +78,7 @@ BOOL ReleaseCapture() {
   auto& w = sim::world();
   sim::Lock lock(w.mutex);
   // Only the thread that holds the capture gives it up.
-  if (!w.capture || sim::thread_of(w, w.capture) != &sim::self(w)) return TRUE;
+  if (!sim::capture_of(w, sim::self(w))) return TRUE;
   HWND previous = sim::take_capture(w, nullptr);
   lock.unlock();
   sim::capture_lost(previous, nullptr);
@@ -87,7 +89,7 @@ HWND GetCapture() {
   if (sim::enter("GetCapture")) return nullptr;
   auto& w = sim::world();
   std::lock_guard lock(w.mutex);
-  return w.capture && sim::thread_of(w, w.capture) == &sim::self(w) ? w.capture : nullptr;
+  return sim::capture_of(w, sim::self(w));
 }
 
 }  // namespace quorbin::os

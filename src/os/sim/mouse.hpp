@@ -17,6 +17,8 @@ Delivery press_button(World& w, MouseButton button, bool up);
 HWND take_capture(World& w, HWND hwnd);
 // Tells the window that lost the capture to `now` (no lock held); nothing when it kept it.
 void capture_lost(HWND previous, HWND now);
+// The capture window when it belongs to the thread, else NULL.
+HWND capture_of(World& w, const Thread& t);
 // Forgets the window as the capture window, without messages: it is going.
 void forget_capture(World& w, HWND hwnd);
 
