@@ -29,9 +29,6 @@ Delivery to_capture(World& w, UINT message) {
 
 }  // namespace
 
-void capture_lost(HWND previous, HWND now) {
-  if (previous && previous != now) send_message(previous, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(now));
-}
 
 Delivery move_cursor(World& w, POINT at) {
   w.cursor = at;
@@ -45,9 +42,11 @@ Delivery press_button(World& w, MouseButton button, bool up) {
   return to_capture(w, message);
 }
 
-HWND take_capture(World& w, HWND hwnd) {
+HWND move_capture(Lock& lock, World& w, HWND to) {
   HWND previous = w.capture;
-  w.capture = hwnd;
+  w.capture = to;
+  lock.unlock();
+  if (previous && previous != to) send_message(previous, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(to));
   return previous;
 }
 
@@ -67,10 +66,7 @@ HWND SetCapture(HWND hWnd) {
   sim::Lock lock(w.mutex);
   sim::Window* win = sim::window_or_fail(w, hWnd);
   if (!win) return nullptr;
-  HWND previous = sim::take_capture(w, hWnd);
-  lock.unlock();
-  sim::capture_lost(previous, hWnd);
-  return previous;
+  return sim::move_capture(lock, w, hWnd);
 }
 
 BOOL ReleaseCapture() {
@@ -79,9 +75,7 @@ BOOL ReleaseCapture() {
   sim::Lock lock(w.mutex);
   // Only the thread that holds the capture gives it up.
   if (!sim::capture_of(w, sim::self(w))) return TRUE;
-  HWND previous = sim::take_capture(w, nullptr);
-  lock.unlock();
-  sim::capture_lost(previous, nullptr);
+  sim::move_capture(lock, w, nullptr);
   return TRUE;
 }
 

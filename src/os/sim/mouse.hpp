@@ -12,11 +12,9 @@ namespace quorbin::os::sim {
 Delivery move_cursor(World& w, POINT at);
 // The button goes down or up; the capture window gets its button message.
 Delivery press_button(World& w, MouseButton button, bool up);
-// Gives the capture to the window (NULL: to none); answers the window that had it, which the
-// caller tells with WM_CAPTURECHANGED once the lock is released.
-HWND take_capture(World& w, HWND hwnd);
-// Tells the window that lost the capture to `now` (no lock held); nothing when it kept it.
-void capture_lost(HWND previous, HWND now);
+// Gives the capture to the window (NULL: to none), then releases the lock and tells the window
+// that lost it with WM_CAPTURECHANGED. Answers that window, or NULL.
+HWND move_capture(Lock& lock, World& w, HWND to);
 // The capture window when it belongs to the thread, else NULL.
 HWND capture_of(World& w, const Thread& t);
 // Forgets the window as the capture window, without messages: it is going.

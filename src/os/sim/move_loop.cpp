@@ -42,12 +42,9 @@ Step step(World& w, const Drag& drag, const MSG& msg) {
 
 // The loop's end: the capture is released and the window told (no lock held).
 void end_move(World& w, const Drag& drag) {
-  HWND previous = nullptr;
-  {
-    std::lock_guard lock(w.mutex);
-    if (w.capture == drag.hwnd) previous = take_capture(w, nullptr);
-  }
-  capture_lost(previous, nullptr);
+  Lock lock(w.mutex);
+  if (w.capture == drag.hwnd) move_capture(lock, w, nullptr);
+  else lock.unlock();
   send_message(drag.hwnd, WM_EXITSIZEMOVE, 0, 0);
 }
 
@@ -56,17 +53,15 @@ void end_move(World& w, const Drag& drag) {
 void run_move_loop(HWND hwnd, POINT start) {
   World& w = world();
   Drag drag{hwnd, start, {}};
-  HWND previous = nullptr;
   {
-    std::lock_guard lock(w.mutex);
+    Lock lock(w.mutex);
     Window* win = window(w, hwnd);
     if (!win || !w.keys[VK_LBUTTON]) return;
     drag.origin = POINT{win->rect.left, win->rect.top};
-    previous = take_capture(w, hwnd);
     // The cursor may have moved since the press.
     follow(w, drag, w.cursor);
+    move_capture(lock, w, hwnd);
   }
-  capture_lost(previous, hwnd);
   send_message(hwnd, WM_ENTERSIZEMOVE, 0, 0);
   for (;;) {
     MSG msg{};
