@@ -35,3 +35,19 @@ export async function copyText(app, text) {
   ]);
   return copied;
 }
+
+// Sends one /sim operation and resolves with its value; a refused operation rejects.
+export async function simOp(op) {
+  const socket = new WebSocket(`ws://${location.host}/sim`);
+  await new Promise((resolve, reject) => {
+    socket.onopen = resolve;
+    socket.onerror = reject;
+  });
+  const reply = await new Promise((resolve) => {
+    socket.onmessage = (message) => resolve(JSON.parse(message.data));
+    socket.send(JSON.stringify(op));
+  });
+  socket.close();
+  if (!reply.ok) throw new Error(reply.error);
+  return reply.value;
+}

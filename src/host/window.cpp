@@ -100,6 +100,19 @@ Result<> Window::set_position(PhysicalPosition position) const {
   });
 }
 
+Result<> Window::start_dragging() const {
+  return on_window(core_, label_, [](const WindowRecord& r) -> Result<> {
+    os::POINT at{};
+    if (!os::GetCursorPos(&at)) return fail("GetCursorPos: {}", os::last_os_error_text());
+    // The page holds the capture of the press that began the drag; the move loop takes it over.
+    os::ReleaseCapture();
+    // Posted, not sent: the loop runs once this invoke has been answered, and keeps the main loop's
+    // work going while the window moves.
+    return os_result(os::PostMessageW(r.hwnd, os::WM_NCLBUTTONDOWN, os::HTCAPTION, os::point_to_lparam(at)),
+                     "PostMessageW");
+  });
+}
+
 Result<PhysicalPosition> Window::outer_position() const {
   return on_window(core_, label_, [](const WindowRecord& r) -> Result<PhysicalPosition> {
     os::RECT rect{};

@@ -46,6 +46,9 @@ class Window {
   Result<> set_focus() const;
   Result<> set_size(LogicalSize size) const;
   Result<> set_position(PhysicalPosition position) const;
+  // Hands the window to the system's move loop, as a press on its caption would: it follows the
+  // cursor while the left button stays down. Returns at once; the move runs on the main thread.
+  Result<> start_dragging() const;
   Result<PhysicalPosition> outer_position() const;
   Result<bool> is_visible() const;
   Result<double> scale_factor() const;

@@ -50,5 +50,42 @@ TEST_F(Sim, MistakesAreAnsweredAndOnlyNonJsonCloses) {
   EXPECT_TRUE(sim->closed_by_server());
 }
 
+json window_rect(WsClient& sim, const std::string& label) {
+  const json windows = ask(sim, {{"op", "windows"}});
+  for (const auto& w : windows["value"])
+    if (w["label"] == label) return w["rect"];
+  return nullptr;
+}
+
+TEST_F(Sim, AWindowDraggedFromItsPageFollowsTheCursorUntilTheButtonGoesUp) {
+  auto sim = connect("/sim");
+  auto page = connect("/ipc?label=settings");
+  const json start = window_rect(*sim, "settings");
+  ASSERT_TRUE(start.is_array());
+  const int left = start[0];
+  const int top = start[1];
+  ASSERT_EQ(ask(*sim, {{"op", "set_cursor"}, {"x", left + 10}, {"y", top + 10}})["ok"], true);
+  ASSERT_EQ(ask(*sim, {{"op", "mouse_down"}, {"button", "left"}}), (json{{"ok", true}, {"value", nullptr}}));
+  page->send_text(R"({"kind":"invoke","id":1,"cmd":"plugin:window|start_dragging","args":{}})");
+  EXPECT_EQ(page->read_text(), R"({"kind":"resolve","id":1,"value":null})");
+  // Answered from inside the move loop, which began before it.
+  page->send_text(R"({"kind":"invoke","id":2,"cmd":"plugin:window|is_visible","args":{}})");
+  EXPECT_EQ(json::parse(page->read_text())["id"], 2);
+  ask(*sim, {{"op", "set_cursor"}, {"x", left + 110}, {"y", top + 60}});
+  const json moved = window_rect(*sim, "settings");
+  EXPECT_EQ(moved[0], left + 100);
+  EXPECT_EQ(moved[1], top + 50);
+  EXPECT_EQ(ask(*sim, {{"op", "mouse_up"}})["ok"], true);
+  ask(*sim, {{"op", "set_cursor"}, {"x", left + 500}, {"y", top + 500}});
+  EXPECT_EQ(window_rect(*sim, "settings"), moved);
+}
+
+TEST_F(Sim, AButtonOtherThanLeftOrRightIsRefused) {
+  auto sim = connect("/sim");
+  EXPECT_EQ(ask(*sim, {{"op", "mouse_down"}, {"button", "middle"}}),
+            (json{{"ok", false}, {"error", "mouse_down: no mouse button middle"}}));
+  EXPECT_EQ(ask(*sim, {{"op", "mouse_up"}, {"button", "right"}})["ok"], true);
+}
+
 }  // namespace
 }  // namespace quorbin::bridge_testing

@@ -199,10 +199,15 @@ struct SimOps {
     return all;
   }
 
-  json click_tray() const {
-    auto button = request.value("button", std::string("left")) == "right" ? sim::MouseButton::Right : sim::MouseButton::Left;
-    return desktop().click_tray(request.at("id").get<os::UINT>(), button);
+  // "left" unless the request names another; a name that is neither fails the request.
+  sim::MouseButton button() const {
+    auto name = request.value("button", std::string("left"));
+    if (name == "left") return sim::MouseButton::Left;
+    if (name == "right") return sim::MouseButton::Right;
+    throw std::invalid_argument("no mouse button " + name);
   }
+
+  json click_tray() const { return desktop().click_tray(request.at("id").get<os::UINT>(), button()); }
 
   json tray_icons() const {
     json all = json::array();
@@ -290,6 +295,8 @@ const std::map<std::string, Op, std::less<>>& operations() {
       {"set_cursor", [](const SimOps& o) {
          return done([&] { o.desktop().set_cursor({o.request.at("x").get<os::LONG>(), o.request.at("y").get<os::LONG>()}); });
        }},
+      {"mouse_down", [](const SimOps& o) { return done([&] { o.desktop().mouse_down(o.button()); }); }},
+      {"mouse_up", [](const SimOps& o) { return done([&] { o.desktop().mouse_up(o.button()); }); }},
       {"set_caret", [](const SimOps& o) { return done([&] { o.desktop().set_caret(o.app(), to_rect(o.request.at("rect"))); }); }},
       {"clear_caret", [](const SimOps& o) { return done([&] { o.desktop().clear_caret(o.app()); }); }},
       {"monitors", &SimOps::monitors},

@@ -31,6 +31,10 @@
 //   press             vks: [vk…]                                 null
 //   press_hotkey      modifiers, vk                              bool: a hot key took it
 //   set_cursor        x, y                                       null
+//   mouse_down,       button?: "left" | "right" (default left)   null; the button goes down or
+//   mouse_up                                                     up where the cursor is (while the
+//                                                                left one is down, a window being
+//                                                                dragged follows set_cursor)
 //   set_caret         app, rect                                  null
 //   clear_caret       app                                        null
 //   monitors          monitors?: [{rect, work, scale}]           sets them when given; []

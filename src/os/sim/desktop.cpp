@@ -13,6 +13,7 @@
 #include "os/sim/journal.hpp"
 #include "os/sim/keyboard.hpp"
 #include "os/sim/monitors.hpp"
+#include "os/sim/mouse.hpp"
 #include "os/sim/queue.hpp"
 #include "os/sim/shell_ui.hpp"
 #include "os/sim/system_info.hpp"
@@ -98,6 +99,7 @@ void reset_clipboard(World& w) {
 void reset_input(World& w) {
   w.keys.fill(false);
   w.cursor = POINT{};
+  w.capture = nullptr;
   w.last_input_pid = 0;
   for (auto& [id, t] : w.threads) t->caret_window = nullptr;
 }
@@ -207,8 +209,20 @@ bool Desktop::press_hotkey(UINT modifiers, UINT vk) {
 
 void Desktop::set_cursor(POINT at) {
   World& w = world();
-  std::lock_guard lock(w.mutex);
-  w.cursor = at;
+  Lock lock(w.mutex);
+  wait_handled(lock, w, self(w), move_cursor(w, at));
+}
+
+void Desktop::mouse_down(MouseButton button) {
+  World& w = world();
+  Lock lock(w.mutex);
+  wait_handled(lock, w, self(w), press_button(w, button, false));
+}
+
+void Desktop::mouse_up(MouseButton button) {
+  World& w = world();
+  Lock lock(w.mutex);
+  wait_handled(lock, w, self(w), press_button(w, button, true));
 }
 
 void Desktop::set_caret(const App& app, RECT caret) {

@@ -15,7 +15,11 @@
 //   User input     focus (a click: the window comes to the foreground whatever the foreground
 //                  lock says), type (keys one by one; each returns once the thread that got it
 //                  has handled it, so Ctrl stays down while an application reads the clipboard
-//                  on V), type_text, press (a chord), press_hotkey, set_cursor, set_caret.
+//                  on V), type_text, press (a chord), press_hotkey, set_cursor, set_caret,
+//                  mouse_down / mouse_up (a button; the key state holds it, and the window with
+//                  the mouse capture gets the button's and the cursor's messages, each returning
+//                  once that window's thread has handled it; so a caption drag follows the
+//                  cursor until the left button goes up, as Windows' move loop does).
 //   Display        set_monitors, add_monitor (full rectangle, work rectangle, scale).
 //   Processes      add_process, run_as: a test thread that acts as another program.
 //   Tray           click_tray (the user clicks an icon of the notification area with the left or
@@ -35,7 +39,7 @@
 //   Reading        windows, window_info, dwm_attribute, window_region, foreground, pastes, typed_text,
 //                  render_requests; the journal of the program's calls and failure injection
 //                  are in os/sim/journal.hpp.
-//   reset          closes the applications and returns clipboard, keyboard, cursor, monitors,
+//   reset          closes the applications and returns clipboard, keyboard, mouse, monitors,
 //                  tray, queued menu and dialog answers with the records of menus and dialogs,
 //                  registry, system version and locale, journal and injected failures to their initial state; the program's
 //                  own windows and icons stay.
@@ -228,6 +232,8 @@ class Desktop {
   // Types the combination; answers whether a registered hot key took it.
   bool press_hotkey(UINT modifiers, UINT vk);
   void set_cursor(POINT at);
+  void mouse_down(MouseButton button);
+  void mouse_up(MouseButton button);
   // The caret in the application window's client coordinates.
   void set_caret(const App& app, RECT caret);
   void clear_caret(const App& app);

@@ -5,6 +5,7 @@
 
 #include "os/sim/focus.hpp"
 #include "os/sim/journal.hpp"
+#include "os/sim/mouse.hpp"
 #include "os/sim/queue.hpp"
 #include "os/win32/errors.hpp"
 #include "os/win32/input.hpp"
@@ -115,6 +116,7 @@ BOOL GetGUIThreadInfo(DWORD idThread, GUITHREADINFO* pgui) {
   pgui->hwndActive = t->active;
   pgui->hwndFocus = t->focus;
   pgui->hwndCaret = t->caret_window;
+  pgui->hwndCapture = sim::capture_of(w, *t);
   if (t->caret_window) {
     pgui->flags = GUI_CARETBLINKING;
     pgui->rcCaret = t->caret;

@@ -3,7 +3,6 @@
 
 #include "os/sim/journal.hpp"
 #include "os/sim/queue.hpp"
-#include "os/sim/timers.hpp"
 #include "os/win32/errors.hpp"
 
 namespace quorbin::os::sim {
@@ -92,25 +91,7 @@ LRESULT DispatchMessageW(const MSG* lpMsg) {
     SetLastError(ERROR_NOACCESS);
     return 0;
   }
-  auto& w = sim::world();
-  sim::Lock lock(w.mutex);
-  auto& me = sim::self(w);
-  if (lpMsg->message == WM_TIMER && lpMsg->lParam) {
-    // A timer with a procedure runs it instead of the window procedure, if that timer is
-    // still there: a stale or forged lParam is never called.
-    TIMERPROC proc = sim::timer_proc(me, lpMsg->hwnd, lpMsg->wParam, lpMsg->lParam);
-    lock.unlock();
-    if (proc) proc(lpMsg->hwnd, WM_TIMER, lpMsg->wParam, sim::tick_count());
-    return 0;
-  }
-  if (!lpMsg->hwnd) return 0;
-  sim::Window* win = sim::window(w, lpMsg->hwnd);
-  if (!win || win->thread != me.id) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return 0;
-  }
-  lock.unlock();
-  return sim::call_window_proc(lpMsg->hwnd, lpMsg->message, lpMsg->wParam, lpMsg->lParam);
+  return sim::dispatch_message(*lpMsg);
 }
 
 void PostQuitMessage(int nExitCode) {

@@ -128,6 +128,28 @@ LRESULT send_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   return sent->result;
 }
 
+LRESULT dispatch_message(const MSG& msg) {
+  World& w = world();
+  Lock lock(w.mutex);
+  Thread& me = self(w);
+  if (msg.message == WM_TIMER && msg.lParam) {
+    // A timer with a procedure runs it instead of the window procedure, if that timer is
+    // still there: a stale or forged lParam is never called.
+    TIMERPROC proc = timer_proc(me, msg.hwnd, msg.wParam, msg.lParam);
+    lock.unlock();
+    if (proc) proc(msg.hwnd, WM_TIMER, msg.wParam, tick_count());
+    return 0;
+  }
+  if (!msg.hwnd) return 0;
+  Window* win = window(w, msg.hwnd);
+  if (!win || win->thread != me.id) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return 0;
+  }
+  lock.unlock();
+  return call_window_proc(msg.hwnd, msg.message, msg.wParam, msg.lParam);
+}
+
 void await(Lock& lock, World& w, Thread& me, const std::function<bool()>& done) {
   auto entry = w.awaiting.insert(&me);
   while (!done()) {

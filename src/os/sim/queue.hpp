@@ -30,6 +30,8 @@ void notify(World& w, HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
 
 // Runs the window's procedure on the calling thread.
 LRESULT call_window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+// DispatchMessageW without the journal.
+LRESULT dispatch_message(const MSG& msg);
 // SendMessageW without the journal.
 LRESULT send_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
 

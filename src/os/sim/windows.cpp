@@ -9,6 +9,8 @@
 #include "os/sim/gdi_internal.hpp"
 #include "os/sim/hotkeys.hpp"
 #include "os/sim/journal.hpp"
+#include "os/sim/mouse.hpp"
+#include "os/sim/move_loop.hpp"
 #include "os/sim/queue.hpp"
 #include "os/sim/text.hpp"
 #include "os/sim/timers.hpp"
@@ -84,6 +86,7 @@ void forget_window(World& w, HWND hwnd) {
   if (Thread* t = thread(w, win->thread)) drop_window_timers(*t, hwnd);
   foreground_leaving(w, hwnd);
   forget_focus(w, hwnd);
+  forget_capture(w, hwnd);
   z_erase(w, hwnd);
   if (win->region) delete_region(win->region);
   w.windows.erase(hwnd);
@@ -95,6 +98,13 @@ LRESULT default_window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
     case WM_CLOSE: destroy_window(hwnd); return 0;
     case WM_GETICON:
     case WM_SETICON: return icon_message(hwnd, message, wparam, lparam);
+    // A press on the caption starts a move.
+    case WM_NCLBUTTONDOWN:
+      if (wparam == HTCAPTION) send_message(hwnd, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, lparam);
+      return 0;
+    case WM_SYSCOMMAND:
+      if ((wparam & 0xFFF0) == SC_MOVE) run_move_loop(hwnd, lparam_to_point(lparam));
+      return 0;
     default: return 0;
   }
 }

@@ -195,8 +195,11 @@ struct World {
   HWND foreground = nullptr;
   DWORD last_input_pid = 0;
   std::multiset<std::pair<DWORD, DWORD>> attachments;  // (attaching, attached to)
+  // The keys and mouse buttons that are down (VK_LBUTTON, VK_RBUTTON).
   std::array<bool, 256> keys{};
   POINT cursor{};
+  // The window that takes the mouse messages, or NULL.
+  HWND capture = nullptr;
 
   std::vector<Monitor> monitors;
   ULONG_PTR next_monitor = 0x10001;

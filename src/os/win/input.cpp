@@ -23,4 +23,8 @@ BOOL GetGUIThreadInfo(DWORD idThread, GUITHREADINFO* pgui) {
 }
 BOOL GetCursorPos(POINT* lpPoint) { return ::GetCursorPos(cast<::LPPOINT>(lpPoint)); }
 
+HWND SetCapture(HWND hWnd) { return cast<HWND>(::SetCapture(cast<::HWND>(hWnd))); }
+BOOL ReleaseCapture() { return ::ReleaseCapture(); }
+HWND GetCapture() { return cast<HWND>(::GetCapture()); }
+
 }  // namespace quorbin::os

@@ -4,6 +4,9 @@
 
 namespace quorbin::os {
 
+// The mouse buttons, in the key state too.
+inline constexpr int VK_LBUTTON = 0x01;
+inline constexpr int VK_RBUTTON = 0x02;
 inline constexpr int VK_BACK = 0x08;
 inline constexpr int VK_TAB = 0x09;
 inline constexpr int VK_RETURN = 0x0D;
@@ -95,5 +98,13 @@ struct GUITHREADINFO {
 // idThread 0 asks for the foreground thread.
 BOOL GetGUIThreadInfo(DWORD idThread, GUITHREADINFO* pgui);
 BOOL GetCursorPos(POINT* lpPoint);
+
+// The window gets the mouse messages wherever the cursor is, until the capture is released or
+// another window takes it (WM_CAPTURECHANGED tells the window that loses it). Answers the window
+// that had the capture before, or NULL.
+HWND SetCapture(HWND hWnd);
+BOOL ReleaseCapture();
+// The capture window when it belongs to the calling thread, else NULL.
+HWND GetCapture();
 
 }  // namespace quorbin::os

@@ -30,13 +30,18 @@ inline constexpr UINT WM_GETICON = 0x007F;
 inline constexpr UINT WM_SETICON = 0x0080;
 inline constexpr UINT WM_NCCREATE = 0x0081;
 inline constexpr UINT WM_NCDESTROY = 0x0082;
+inline constexpr UINT WM_NCLBUTTONDOWN = 0x00A1;
 inline constexpr UINT WM_KEYDOWN = 0x0100;
 inline constexpr UINT WM_KEYUP = 0x0101;
 inline constexpr UINT WM_CHAR = 0x0102;
 inline constexpr UINT WM_SYSKEYDOWN = 0x0104;
 inline constexpr UINT WM_SYSKEYUP = 0x0105;
 inline constexpr UINT WM_SYSCHAR = 0x0106;
+inline constexpr UINT WM_SYSCOMMAND = 0x0112;
 inline constexpr UINT WM_TIMER = 0x0113;
+inline constexpr UINT WM_CAPTURECHANGED = 0x0215;
+inline constexpr UINT WM_ENTERSIZEMOVE = 0x0231;
+inline constexpr UINT WM_EXITSIZEMOVE = 0x0232;
 inline constexpr UINT WM_RENDERFORMAT = 0x0305;
 inline constexpr UINT WM_RENDERALLFORMATS = 0x0306;
 inline constexpr UINT WM_DESTROYCLIPBOARD = 0x0307;
@@ -48,6 +53,20 @@ inline constexpr UINT WM_APP = 0x8000;
 // wParam of WM_ACTIVATE.
 inline constexpr WPARAM WA_INACTIVE = 0;
 inline constexpr WPARAM WA_ACTIVE = 1;
+
+// wParam of WM_NCLBUTTONDOWN: where the press hit the window.
+inline constexpr WPARAM HTCAPTION = 2;
+// wParam of WM_SYSCOMMAND (its low four bits are Windows' own).
+inline constexpr WPARAM SC_MOVE = 0xF010;
+
+// A screen point in lParam, as mouse messages carry it: x in the low word, y in the high word,
+// each a signed 16-bit number.
+inline LPARAM point_to_lparam(POINT point) {
+  return static_cast<LPARAM>((static_cast<DWORD>(static_cast<WORD>(point.y)) << 16) | static_cast<WORD>(point.x));
+}
+inline POINT lparam_to_point(LPARAM lparam) {
+  return POINT{static_cast<short>(lparam & 0xFFFF), static_cast<short>((lparam >> 16) & 0xFFFF)};
+}
 
 inline constexpr UINT PM_NOREMOVE = 0x0000;
 inline constexpr UINT PM_REMOVE = 0x0001;

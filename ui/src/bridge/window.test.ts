@@ -30,6 +30,7 @@ const cases: Case[] = [
     cmd: "plugin:window|set_position",
     args: { x: -1920, y: 40 },
   },
+  { name: "startDragging", call: (w) => w.startDragging(), cmd: "plugin:window|start_dragging", args: {} },
   {
     name: "outerPosition",
     call: (w) => w.outerPosition(),

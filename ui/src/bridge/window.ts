@@ -52,6 +52,11 @@ export class AppWindow {
     return this.call("set_position", { x: position.x, y: position.y });
   }
 
+  /** Hands the window to the system's move loop: it follows the pointer while the left button stays down. */
+  startDragging(): Promise<void> {
+    return this.call("start_dragging");
+  }
+
   outerPosition(): Promise<Position> {
     return this.call("outer_position");
   }

@@ -1,6 +1,7 @@
 import { StrictMode } from "react";
 import { createRoot, type Root } from "react-dom/client";
 
+import { installDragRegions } from "../bridge/dragRegion";
 import { View } from "../views/View";
 import { chooseView } from "./chooseView";
 
@@ -12,6 +13,7 @@ export function blockBrowserContextMenu(target: Window): void {
 
 export function startPage(win: Window): Root {
   blockBrowserContextMenu(win);
+  installDragRegions(win);
   const params = new URLSearchParams(win.location.search);
   const windowParam = params.get("window");
   // Styles key on it, e.g. the transparent background of a floating card.

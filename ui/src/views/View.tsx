@@ -1,8 +1,8 @@
 import type { ViewChoice } from "../shell/chooseView";
 import { DockView } from "./DockView";
-import { FloatingCardView } from "./FloatingCardView";
+import { FloatingCardView } from "./floating/FloatingCardView";
 import { NotificationsView } from "./NotificationsView";
-import { QuickPasteView } from "./QuickPasteView";
+import { QuickPasteView } from "./quickpaste/QuickPasteView";
 import { SettingsView } from "./settings/SettingsView";
 
 export function View({ choice }: { choice: ViewChoice }) {

@@ -1,0 +1,113 @@
+import { motion } from "motion/react";
+import { useCallback, useEffect, useMemo, useRef, useState } from "react";
+
+import { useLangStore } from "../../i18n/langStore";
+import { useItemsStore } from "../../items/itemsStore";
+import type { ItemSummary } from "../../items/types";
+import { invokeIgnoringFailure } from "../../sync/bestEffort";
+import { pasteFromQuickPaste } from "./pasteFromQuickPaste";
+import { CLOSED, OPEN, poses } from "./poses";
+import type { KeyEffect } from "./quickPasteKeys";
+import { QuickPasteFooter } from "./QuickPasteFooter";
+import { QuickPasteRow } from "./QuickPasteRow";
+import { clampSelection, quickPasteRows } from "./quickPasteRows";
+import { QuickPasteSearch } from "./QuickPasteSearch";
+import { useQuickPasteKeys } from "./useQuickPasteKeys";
+import { useQuickPasteStart } from "./useQuickPasteStart";
+
+const NUMBERED_ROWS = 9;
+
+export function QuickPasteView() {
+  const t = useLangStore((s) => s.t);
+  const items = useItemsStore((s) => s.items);
+  const [search, setSearch] = useState("");
+  const [selected, setSelected] = useState(0);
+  // Closed until the shell's first show: the content stays invisible.
+  const [shown, setShown] = useState(false);
+  const field = useRef<HTMLInputElement>(null);
+  const list = useRef<HTMLDivElement>(null);
+  const focusFrame = useRef(0);
+
+  const rows = useMemo(() => quickPasteRows(items, search), [items, search]);
+  const current = clampSelection(selected, rows.length);
+
+  useEffect(() => {
+    if (current !== selected) setSelected(current);
+  }, [current, selected]);
+
+  useEffect(() => {
+    list.current?.querySelector(`[data-qp-row="${current}"]`)?.scrollIntoView?.({ block: "nearest" });
+  }, [current]);
+
+  useEffect(() => () => cancelAnimationFrame(focusFrame.current), []);
+
+  useQuickPasteStart({
+    show() {
+      setShown(true);
+      setSearch("");
+      setSelected(0);
+      cancelAnimationFrame(focusFrame.current);
+      focusFrame.current = requestAnimationFrame(() => field.current?.focus());
+    },
+    hide() {
+      setShown(false);
+    },
+  });
+
+  const paste = useCallback((item: ItemSummary) => void pasteFromQuickPaste(item.id), []);
+
+  useQuickPasteKeys({ search, selected: current, rowCount: rows.length }, (effect: KeyEffect) => {
+    if (effect.kind === "hide") void invokeIgnoringFailure("hide_quickpaste");
+    else if (effect.kind === "select") setSelected(effect.index);
+    else paste(rows[effect.index]);
+  });
+
+  const numbered = search === "";
+  return (
+    <motion.div
+      className="quickpaste-shell flex flex-col"
+      data-view="quickpaste"
+      data-shown={shown ? "true" : "false"}
+      variants={poses}
+      initial={false}
+      animate={shown ? OPEN : CLOSED}
+      onAnimationComplete={(pose) => {
+        if (pose === CLOSED) void invokeIgnoringFailure("finalize_quickpaste_hide");
+      }}
+    >
+      <QuickPasteSearch
+        field={field}
+        search={search}
+        onType={(text) => {
+          setSearch(text);
+          setSelected(0);
+        }}
+        onClear={() => {
+          setSearch("");
+          field.current?.focus();
+        }}
+      />
+      <div ref={list} className="min-h-0 flex-1 overflow-y-auto py-1">
+        {rows.length === 0 ? (
+          <p className="py-6 text-center text-xs text-[var(--fg-dim)]">
+            {t(search !== "" ? "quickpaste.empty.search" : "quickpaste.empty.history")}
+          </p>
+        ) : (
+          rows.map((item, index) => (
+            <QuickPasteRow
+              key={item.id}
+              item={item}
+              index={index}
+              number={numbered && index < NUMBERED_ROWS ? index + 1 : null}
+              selected={index === current}
+              search={search}
+              onPoint={setSelected}
+              onPaste={paste}
+            />
+          ))
+        )}
+      </div>
+      <QuickPasteFooter />
+    </motion.div>
+  );
+}
