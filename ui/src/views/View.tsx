@@ -1,7 +1,7 @@
 import type { ViewChoice } from "../shell/chooseView";
 import { DockView } from "./DockView";
 import { FloatingCardView } from "./FloatingCardView";
-import { NotificationsView } from "./NotificationsView";
+import { NotificationsView } from "./notifications/NotificationsView";
 import { QuickPasteView } from "./QuickPasteView";
 import { SettingsView } from "./SettingsView";
 
