@@ -23,6 +23,12 @@ struct PhysicalPosition {
   bool operator==(const PhysicalPosition&) const = default;
 };
 
+// A position in the window's logical pixels: physical pixels divided by its scale factor.
+struct LogicalPosition {
+  double x = 0;
+  double y = 0;
+};
+
 struct MonitorInfo {
   double scale_factor = 1.0;
   PhysicalPosition position;
@@ -46,6 +52,8 @@ class Window {
   Result<> set_focus() const;
   Result<> set_size(LogicalSize size) const;
   Result<> set_position(PhysicalPosition position) const;
+  // Scaled by the window's own scale factor, as set_size is; what pages send.
+  Result<> set_logical_position(LogicalPosition position) const;
   Result<PhysicalPosition> outer_position() const;
   Result<bool> is_visible() const;
   Result<double> scale_factor() const;
