@@ -44,8 +44,7 @@ export function ToastCard({ toast, onClose, onAction }: ToastCardProps) {
         {toast.action && (
           <button
             type="button"
-            className="shrink-0 rounded-md px-2 py-1 text-[11px] font-semibold hover:bg-[var(--card-bg-hover)]"
-            style={{ color: "var(--accent)" }}
+            className="toast-action shrink-0 rounded-md px-2 py-1 text-[11px] font-semibold hover:bg-[var(--card-bg-hover)]"
             onClick={onAction}
           >
             {toast.action.label}
