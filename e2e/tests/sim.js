@@ -1,9 +1,10 @@
 // The /sim channel from inside a page the bridge served (same origin, so the admission cookie
-// goes along). Tests hand these functions' source to the page as one module, so each uses only
-// the others and the page's own globals.
+// goes along). Tests hand each function's source to the page; each is self-contained but copyText,
+// which needs simRequests beside it.
 
-// Runs the operations `ops` in order on one connection; resolves with their values.
-export async function simOps(ops) {
+// Sends `ops` over one /sim connection, one after the other; resolves with their values, or
+// fails with the first error.
+export async function simRequests(ops) {
   const socket = new WebSocket(`ws://${location.host}/sim`);
   await new Promise((resolve, reject) => {
     socket.onopen = resolve;
@@ -26,8 +27,12 @@ export async function simOps(ops) {
 }
 
 // Adds `app` to the simulated desktop and has it copy `text`; resolves with the copy's answer.
+// The page needs simRequests beside it.
 export async function copyText(app, text) {
-  const [, copied] = await simOps([{ op: "add_app", image: app }, { op: "copy", app, formats: { CF_UNICODETEXT: text } }]);
+  const [, copied] = await simRequests([
+    { op: "add_app", image: app },
+    { op: "copy", app, formats: { CF_UNICODETEXT: text } },
+  ]);
   return copied;
 }
 
