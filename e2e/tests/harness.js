@@ -158,7 +158,7 @@ export function pageModuleSource(entry) {
 }
 
 // Runs `work` inside `page` as `work({ ipc, sim, updated })`: `ipc` the page's bridge module, `sim`
-// the simulated desktop's functions of sim.js, `updated` the payload of the next "clipboard-updated". `work`
+// the simulated desktop's copyText, `updated` the payload of the next "clipboard-updated". `work`
 // starts once that listener is attached; it runs in the page, so it is self-contained like
 // sim.js's functions. Resolves with what `work` returns.
 export function evaluateWithBridge(page, work) {

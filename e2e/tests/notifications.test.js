@@ -7,22 +7,24 @@ import { setTimeout as delay } from "node:timers/promises";
 
 import { expectNoSeriousViolations } from "./a11y.js";
 import { admittedPage, eventually, evaluateWithBridge, pageModuleSource, useProgramAndBrowser } from "./harness.js";
-import { simSource } from "./sim.js";
 
 const session = useProgramAndBrowser();
 const notifySource = pageModuleSource("notify/notify.ts");
 
-// The dock's page, with the page's own `notify` and the /sim functions at hand.
+// The dock's page, with the page's own `notify` at hand.
 async function senderPage() {
   const page = await admittedPage(session.chrome.context, session.program);
-  await page.evaluate(
-    async ({ notifySource, simSource }) => {
-      const load = (source) => import(URL.createObjectURL(new Blob([source], { type: "text/javascript" })));
-      window.sender = { ...(await load(notifySource)), ...(await load(simSource)) };
-    },
-    { notifySource, simSource },
-  );
+  await page.evaluate(async (source) => {
+    window.sender = await import(URL.createObjectURL(new Blob([source], { type: "text/javascript" })));
+  }, notifySource);
   return page;
+}
+
+// The /sim operations `ops`, run from `page`; resolves with their values.
+async function simRequests(page, ops) {
+  // The work runs from its source alone, so the operations wait for it on the page.
+  await page.evaluate((ops) => (window.pendingSimOps = ops), ops);
+  return evaluateWithBridge(page, ({ sim }) => sim.simRequests(window.pendingSimOps));
 }
 
 // The notifications window's page at the window's own size, recording the commands it sends.
@@ -51,7 +53,7 @@ async function withToastPages({ theme = "dark", monitors } = {}, body) {
   const sender = await senderPage();
   let notifications;
   try {
-    if (monitors) await sender.evaluate((monitors) => window.sender.simOps([{ op: "monitors", monitors }]), monitors);
+    if (monitors) await simRequests(sender, [{ op: "monitors", monitors }]);
     notifications = await notificationsPage(theme);
     await body({ sender, ...notifications });
   } finally {
@@ -66,7 +68,7 @@ function notify(sender, payload) {
 
 // The simulated notification window: {visible, rect, region}.
 async function notificationWindow(sender) {
-  const [windows] = await sender.evaluate(() => window.sender.simOps([{ op: "windows" }]));
+  const [windows] = await simRequests(sender, [{ op: "windows" }]);
   return windows.find((w) => w.label === "notifications");
 }
 

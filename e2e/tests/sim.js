@@ -35,6 +35,3 @@ export async function copyText(app, text) {
   ]);
   return copied;
 }
-
-/** The page source of the functions above, as one module. */
-export const simSource = [simOps, copyText].map((fn) => `export ${fn.toString()}`).join("\n");
