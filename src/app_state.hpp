@@ -52,6 +52,9 @@ struct AppState {
   std::shared_ptr<Locked<HotKey>> hotkey_dock_toggle = std::make_shared<Locked<HotKey>>();
   std::shared_ptr<Locked<HotKey>> hotkey_clear_history = std::make_shared<Locked<HotKey>>();
   std::shared_ptr<Locked<HotKey>> hotkey_quickpaste = std::make_shared<Locked<HotKey>>();
+  // Whether the notification window's page last reported toasts on screen (a hit region); the
+  // window is shown only while it does.
+  std::shared_ptr<std::atomic<bool>> notifications_hold_toasts = std::make_shared<std::atomic<bool>>(false);
   // Moved by every copy of a secret; a wipe goes ahead only while it still holds its value.
   std::shared_ptr<std::atomic<std::uint64_t>> autoclear_generation = std::make_shared<std::atomic<std::uint64_t>>(0);
 };

@@ -34,7 +34,7 @@ PhysicalRect physical_rect(const CardRect& r, double s) {
 
 int corner_ellipse(double scale) { return widened(HIT_REGION_CORNER * scale, 2); }
 
-void apply_hit_region(os::HWND window, std::span<const CardRect> rects, double scale) {
+bool apply_hit_region(os::HWND window, std::span<const CardRect> rects, double scale) {
   const int corner = corner_ellipse(scale);
   os::HRGN combined = nullptr;
   for (const auto& rect : rects) {
@@ -49,7 +49,9 @@ void apply_hit_region(os::HWND window, std::span<const CardRect> rects, double s
     os::DeleteObject(region);
   }
   // On success the system owns the region.
-  if (os::SetWindowRgn(window, combined, os::TRUE) == 0 && combined != nullptr) os::DeleteObject(combined);
+  if (os::SetWindowRgn(window, combined, os::TRUE) != 0) return combined != nullptr;
+  if (combined != nullptr) os::DeleteObject(combined);
+  return false;
 }
 
 }  // namespace quorbin::commands

@@ -26,7 +26,7 @@ PhysicalRect physical_rect(const CardRect& rect, double scale);
 int corner_ellipse(double scale);
 
 // An empty list, or rectangles of which no region could be made, removes the window's region.
-// Failures are dropped: the page has nothing to do about them.
-void apply_hit_region(os::HWND window, std::span<const CardRect> rects, double scale);
+// True when the window got a region. Failures are dropped: the page has nothing to do about them.
+bool apply_hit_region(os::HWND window, std::span<const CardRect> rects, double scale);
 
 }  // namespace quorbin::commands

@@ -17,31 +17,43 @@ constexpr os::UINT TOPMOST_WITHOUT_ACTIVATION = os::SWP_NOSIZE | os::SWP_NOMOVE 
 
 JsonText null() { return {"null"}; }
 
-JsonText show_notifications_window(host::App app) {
-  if (auto window = app.get_window(NOTIFICATIONS)) {
-    (void)window->show();
-    if (auto hwnd = window->hwnd()) os::SetWindowPos(*hwnd, os::HWND_TOPMOST, 0, 0, 0, 0, TOPMOST_WITHOUT_ACTIVATION);
+void show_on_top(const host::Window& window) {
+  (void)window.show();
+  if (auto hwnd = window.hwnd()) os::SetWindowPos(*hwnd, os::HWND_TOPMOST, 0, 0, 0, 0, TOPMOST_WITHOUT_ACTIVATION);
+}
+
+void hide_natively(const host::Window& window) {
+  if (auto hwnd = window.hwnd()) {
+    os::ShowWindow(*hwnd, os::SW_HIDE);
+  } else {
+    (void)window.hide();
   }
+}
+
+// A transparent, topmost window without toasts would take every click in its corner, so the
+// window shows only while its page reports toasts through their hit region. Senders ask to show
+// it after every request, in no fixed order with the page, which may already have dropped that
+// request and hidden the window; the page's region, not the sender, then decides.
+JsonText show_notifications_window(host::App app, AppState& state) {
+  if (!state.notifications_hold_toasts->load()) return null();
+  if (auto window = app.get_window(NOTIFICATIONS)) show_on_top(*window);
   return null();
 }
 
 JsonText hide_notifications_window(host::App app) {
-  if (auto window = app.get_window(NOTIFICATIONS)) {
-    if (auto hwnd = window->hwnd()) {
-      os::ShowWindow(*hwnd, os::SW_HIDE);
-    } else {
-      (void)window->hide();
-    }
-  }
+  if (auto window = app.get_window(NOTIFICATIONS)) hide_natively(*window);
   return null();
 }
 
-JsonText set_notifications_hit_region(host::App app, const std::vector<CardRect>& rects) {
+JsonText set_notifications_hit_region(host::App app, AppState& state, const std::vector<CardRect>& rects) {
   auto window = app.get_window(NOTIFICATIONS);
   if (!window) return null();
   auto hwnd = window->hwnd();
   if (!hwnd) return null();
-  apply_hit_region(*hwnd, rects, window->scale_factor().value_or(1.0));
+  bool holds = apply_hit_region(*hwnd, rects, window->scale_factor().value_or(1.0));
+  state.notifications_hold_toasts->store(holds);
+  if (holds) show_on_top(*window);
+  else hide_natively(*window);
   return null();
 }
 
@@ -104,9 +116,9 @@ Result<void> open_settings_window(const host::App& app) {
 
 std::vector<CommandRow> window_rows() {
   return {
-      command("show_notifications_window", reads(app), show_notifications_window),
+      command("show_notifications_window", reads(app, state), show_notifications_window),
       command("hide_notifications_window", reads(app), hide_notifications_window),
-      command("set_notifications_hit_region", reads(app, card_rects("rects")), set_notifications_hit_region),
+      command("set_notifications_hit_region", reads(app, state, card_rects("rects")), set_notifications_hit_region),
       command("reposition_notifications_window", reads(), reposition_notifications_window),
       command("set_titlebar_colors",
               reads(app, text("label"), u32("background"), u32("foreground"), u32("border")), set_titlebar_colors),

@@ -64,7 +64,7 @@ std::optional<Result<std::string>> window_operation(const App& app, std::string_
     if (operation == "set_size")
       return as_json(window->set_size({args.at("width").get<double>(), args.at("height").get<double>()}));
     if (operation == "set_position")
-      return as_json(window->set_position({args.at("x").get<int>(), args.at("y").get<int>()}));
+      return as_json(window->set_logical_position({args.at("x").get<double>(), args.at("y").get<double>()}));
     if (operation == "start_dragging") return as_json(window->start_dragging());
     if (operation == "set_ignore_cursor_events") return as_json(window->set_ignore_cursor_events(args.at("ignore").get<bool>()));
     if (operation == "outer_position") {

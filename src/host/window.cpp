@@ -21,6 +21,12 @@ Result<> os_result(bool succeeded, std::string_view call) {
 
 double scale_of(os::HWND hwnd) { return os::GetDpiForWindow(hwnd) / double{os::USER_DEFAULT_SCREEN_DPI}; }
 
+Result<> move_window(os::HWND hwnd, PhysicalPosition position) {
+  return os_result(os::SetWindowPos(hwnd, nullptr, position.x, position.y, 0, 0,
+                                    os::SWP_NOSIZE | os::SWP_NOZORDER | os::SWP_NOACTIVATE),
+                   "SetWindowPos");
+}
+
 // Runs `op` with the window's record on the main thread.
 template <class Op>
 auto on_window(const std::shared_ptr<AppCore>& core, const std::string& label, Op op)
@@ -93,10 +99,14 @@ Result<> Window::set_size(LogicalSize size) const {
 }
 
 Result<> Window::set_position(PhysicalPosition position) const {
-  return on_window(core_, label_, [position](const WindowRecord& r) -> Result<> {
-    return os_result(os::SetWindowPos(r.hwnd, nullptr, position.x, position.y, 0, 0,
-                                      os::SWP_NOSIZE | os::SWP_NOZORDER | os::SWP_NOACTIVATE),
-                     "SetWindowPos");
+  return on_window(core_, label_, [position](const WindowRecord& r) { return move_window(r.hwnd, position); });
+}
+
+Result<> Window::set_logical_position(LogicalPosition position) const {
+  return on_window(core_, label_, [position](const WindowRecord& r) {
+    double scale = scale_of(r.hwnd);
+    return move_window(r.hwnd, {static_cast<int>(std::lround(position.x * scale)),
+                                static_cast<int>(std::lround(position.y * scale))});
   });
 }
 

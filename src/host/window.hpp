@@ -23,6 +23,12 @@ struct PhysicalPosition {
   bool operator==(const PhysicalPosition&) const = default;
 };
 
+// A position in the window's logical pixels: physical pixels divided by its scale factor.
+struct LogicalPosition {
+  double x = 0;
+  double y = 0;
+};
+
 struct MonitorInfo {
   double scale_factor = 1.0;
   PhysicalPosition position;
@@ -46,6 +52,8 @@ class Window {
   Result<> set_focus() const;
   Result<> set_size(LogicalSize size) const;
   Result<> set_position(PhysicalPosition position) const;
+  // Scaled by the window's own scale factor, as set_size is; what pages send.
+  Result<> set_logical_position(LogicalPosition position) const;
   // Hands the window to the system's move loop, as a press on its caption would: it follows the
   // cursor while the left button stays down. Returns at once; the move runs on the main thread.
   Result<> start_dragging() const;

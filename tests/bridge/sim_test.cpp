@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <nlohmann/json.hpp>
 
 #include "bridge/bridge_fixture.hpp"
+#include "os/win32/gdi.hpp"
+#include "os/win32/window.hpp"
 
 namespace quorbin::bridge_testing {
 namespace {
@@ -25,6 +29,19 @@ TEST_F(Sim, WindowsCarryTheHostsLabels) {
     if (w["label"].is_string()) labels.push_back(w["label"]);
   std::ranges::sort(labels);
   EXPECT_EQ(labels, (std::vector<std::string>{"main", "notifications", "quickpaste", "settings"}));
+}
+
+TEST_F(Sim, WindowsCarryTheirRegionOrNull) {
+  auto sim = connect("/sim");
+  os::HWND notifications = *app().get_window("notifications")->hwnd();
+  ASSERT_NE(os::SetWindowRgn(notifications, os::CreateRectRgn(12, 12, 352, 70), os::TRUE), 0);
+  auto reply = ask(*sim, {{"op", "windows"}});
+  ASSERT_EQ(reply["ok"], true) << reply.dump();
+  std::map<std::string, json> regions;
+  for (const auto& w : reply["value"])
+    if (w["label"].is_string()) regions[w["label"]] = w["region"];
+  EXPECT_EQ(regions["notifications"], json::parse("[[12, 12, 352, 70]]"));
+  EXPECT_EQ(regions["main"], nullptr);
 }
 
 TEST_F(Sim, AnApplicationCopiesAndTypes) {

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "commands/command_fixture.hpp"
 #include "commands/hit_region.hpp"
 #include "os/win32/dwm.hpp"
@@ -83,7 +85,11 @@ TEST_F(WindowCommands, TitleBarColoursOfAMissingWindowAreAnError) {
   EXPECT_EQ(answer.value, (nlohmann::json{{"message", "window nowhere not found"}}));
 }
 
+constexpr const char* kOneToast = R"({"rects": [{"x": 20, "y": 12, "w": 340, "h": 58}]})";
+
 TEST_F(WindowCommands, TheNotificationWindowShowsOnTopWithoutTakingTheFocus) {
+  ASSERT_TRUE(call("set_notifications_hit_region", kOneToast).ok);
+  os::sim::clear_journal();
   ASSERT_TRUE(call("show_notifications_window").ok);
   EXPECT_TRUE(visible("notifications"));
   auto placed = os::sim::journal_of("SetWindowPos");
@@ -93,12 +99,41 @@ TEST_F(WindowCommands, TheNotificationWindowShowsOnTopWithoutTakingTheFocus) {
 }
 
 TEST_F(WindowCommands, HidingTheNotificationWindowIsNative) {
+  ASSERT_TRUE(call("set_notifications_hit_region", kOneToast).ok);
   ASSERT_TRUE(call("show_notifications_window").ok);
+  ASSERT_TRUE(visible("notifications"));
   os::sim::clear_journal();
   ASSERT_TRUE(call("hide_notifications_window").ok);
   EXPECT_FALSE(visible("notifications"));
   auto hides = os::sim::journal_of("ShowWindow");
   ASSERT_EQ(hides.size(), 1u);
+}
+
+// The sender shows the window after every request; the page may have dropped that request
+// (a repeat, or toasts off) and hidden the window before or after the sender's call arrives.
+TEST_F(WindowCommands, TheWindowShowsOnlyWhileItsPageReportsToasts) {
+  ASSERT_TRUE(call("show_notifications_window").ok);
+  EXPECT_FALSE(visible("notifications"));
+  ASSERT_TRUE(call("set_notifications_hit_region", kOneToast).ok);
+  EXPECT_TRUE(visible("notifications"));
+  EXPECT_NE(os::sim::Desktop{}.foreground(), hwnd("notifications"));
+  ASSERT_TRUE(call("set_notifications_hit_region", R"({"rects": []})").ok);
+  EXPECT_FALSE(visible("notifications"));
+  for (auto order : {std::array{"hide_notifications_window", "show_notifications_window"},
+                     std::array{"show_notifications_window", "hide_notifications_window"}}) {
+    for (const char* command : order) ASSERT_TRUE(call(command).ok) << command;
+    EXPECT_FALSE(visible("notifications")) << order[0];
+  }
+}
+
+// A region that cannot be made leaves the whole window taking clicks, so it stays hidden too.
+TEST_F(WindowCommands, RectanglesOfWhichNoRegionIsMadeKeepTheWindowHidden) {
+  os::sim::inject_failure("CreateRoundRectRgn", os::ERROR_NOT_ENOUGH_MEMORY);
+  ASSERT_TRUE(call("set_notifications_hit_region", kOneToast).ok);
+  EXPECT_EQ(os::sim::Desktop{}.window_region(hwnd("notifications")), nullptr);
+  EXPECT_FALSE(visible("notifications"));
+  ASSERT_TRUE(call("show_notifications_window").ok);
+  EXPECT_FALSE(visible("notifications"));
 }
 
 TEST_F(WindowCommands, RepositionChangesNothing) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "host/app_fixture.hpp"
+#include "host/plugin_context.hpp"
 #include "os/sim/desktop.hpp"
 #include "os/win32.hpp"
 
@@ -61,6 +64,20 @@ TEST(Windows, SizeIsLogicalAndPositionPhysical) {
   EXPECT_EQ(rect.right - rect.left, 540);
   EXPECT_EQ(rect.bottom - rect.top, 690);
   EXPECT_EQ(*main.outer_position(), (PhysicalPosition{100, 50}));
+}
+
+// Pages send logical sizes and positions; both land scaled by the window's own factor.
+TEST(Windows, PagesPlaceAWindowInLogicalPixels) {
+  os::sim::Desktop desktop;
+  desktop.set_monitors({{.rect = {0, 0, 3000, 2000}, .work = {0, 0, 3000, 1950}, .scale = 1.5}});
+  RunningApp running(Builder{}, testing::context_allowing({"plugin:window|set_size", "plugin:window|set_position"}));
+  ASSERT_TRUE(running.invoke("plugin:window|set_size", R"({"width":380,"height":480})", "main").ok);
+  auto moved = running.invoke("plugin:window|set_position", R"({"x":1608,"y":12.5})", "main");
+  ASSERT_TRUE(moved.ok) << moved.json;
+  os::RECT rect{};
+  ASSERT_TRUE(os::GetWindowRect(*running.app().get_window("main")->hwnd(), &rect));
+  EXPECT_EQ((std::array{rect.left, rect.top, rect.right, rect.bottom}), (std::array<os::LONG, 4>{2412, 19, 2982, 739}));
+  EXPECT_FALSE(running.invoke("plugin:window|set_position", R"({"x":"left","y":0})", "main").ok);
 }
 
 TEST(Windows, IgnoringCursorEventsMakesTheWindowClickThroughAndBack) {

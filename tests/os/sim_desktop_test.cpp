@@ -2,6 +2,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "os/sim/desktop.hpp"
 #include "os/sim/journal.hpp"
 #include "os/win32.hpp"
@@ -181,6 +183,31 @@ TEST_F(SimDesktop, TheWindowRegionIsReadableThroughTheControlApi) {
   ASSERT_NE(SetWindowRgn(hwnd, nullptr, TRUE), 0);
   EXPECT_EQ(desktop_.window_region(hwnd), nullptr);
   EXPECT_EQ(GetRgnBox(region, &box), 0);
+  DestroyWindow(hwnd);
+}
+
+TEST_F(SimDesktop, TheWindowRegionIsListedAsItsBandsRectangles) {
+  HWND hwnd = os::testing::make_window(WS_POPUP);
+  EXPECT_FALSE(desktop_.window_region_rects(hwnd));
+  HRGN region = CreateRectRgn(0, 0, 100, 50);
+  HRGN beside = CreateRectRgn(50, 40, 150, 90);
+  ASSERT_NE(CombineRgn(region, region, beside, RGN_OR), 0);
+  DeleteObject(beside);
+  ASSERT_NE(SetWindowRgn(hwnd, region, TRUE), 0);
+  auto listed = [](const std::vector<RECT>& rects) {
+    std::vector<std::array<LONG, 4>> out;
+    for (const auto& r : rects) out.push_back({r.left, r.top, r.right, r.bottom});
+    return out;
+  };
+  auto rects = desktop_.window_region_rects(hwnd);
+  ASSERT_TRUE(rects);
+  EXPECT_EQ(listed(*rects), (std::vector<std::array<LONG, 4>>{{0, 0, 100, 40}, {0, 40, 150, 50}, {50, 50, 150, 90}}));
+  ASSERT_NE(SetWindowRgn(hwnd, CreateRectRgn(0, 0, 0, 0), TRUE), 0);
+  auto empty = desktop_.window_region_rects(hwnd);
+  ASSERT_TRUE(empty);
+  EXPECT_TRUE(empty->empty());
+  ASSERT_NE(SetWindowRgn(hwnd, nullptr, TRUE), 0);
+  EXPECT_FALSE(desktop_.window_region_rects(hwnd));
   DestroyWindow(hwnd);
 }
 

@@ -78,12 +78,21 @@ sim::ClipData clip_of(const std::string& name, const json& value) {
   return data;
 }
 
-json window_json(const sim::WindowInfo& w, const std::map<os::HWND, std::string>& labels) {
+json region_json(const std::optional<std::vector<os::RECT>>& rects) {
+  if (!rects) return nullptr;
+  json all = json::array();
+  for (const auto& r : *rects) all.push_back(rect_json(r));
+  return all;
+}
+
+json window_json(const sim::WindowInfo& w, const std::map<os::HWND, std::string>& labels,
+                 const std::optional<std::vector<os::RECT>>& region) {
   auto label = labels.find(w.hwnd);
   return json{{"hwnd", handle_json(w.hwnd)}, {"pid", w.pid},        {"thread", w.thread},
               {"class", w.class_name},       {"title", w.title},    {"visible", w.visible},
               {"rect", rect_json(w.rect)},   {"style", w.style},    {"ex_style", w.ex_style},
-              {"label", label == labels.end() ? json(nullptr) : json(label->second)}};
+              {"label", label == labels.end() ? json(nullptr) : json(label->second)},
+              {"region", region_json(region)}};
 }
 
 json app_json(const sim::App& app) { return json{{"pid", app.pid}, {"thread", app.thread}, {"hwnd", handle_json(app.hwnd)}}; }
@@ -114,7 +123,7 @@ struct SimOps {
     for (const auto& window : channel.app_.windows())
       if (auto hwnd = window.hwnd()) labels.emplace(*hwnd, window.label());
     json all = json::array();
-    for (const auto& w : desktop().windows()) all.push_back(window_json(w, labels));
+    for (const auto& w : desktop().windows()) all.push_back(window_json(w, labels, desktop().window_region_rects(w.hwnd)));
     return all;
   }
 

@@ -12,8 +12,12 @@
 //
 //   op                fields                                     value
 //   windows           —                                          [{hwnd,pid,thread,class,title,visible,
-//                                                                 rect,style,ex_style,label}] front to
-//                                                                 back; label: the host's, or null
+//                                                                 rect,style,ex_style,label,region}]
+//                                                                 front to back; label: the host's, or
+//                                                                 null; region: what takes the mouse,
+//                                                                 as [rect…] in window coordinates
+//                                                                 (GetRegionData's bands), or null
+//                                                                 when the whole window does
 //   foreground        —                                          hwnd or null
 //   add_app           image?, title?, rect?, paste_formats?      {pid,thread,hwnd}
 //                     (names as in copy)

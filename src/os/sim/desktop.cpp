@@ -10,6 +10,7 @@
 #include "os/sim/classes.hpp"
 #include "os/sim/clipboard_state.hpp"
 #include "os/sim/focus.hpp"
+#include "os/sim/gdi_objects.hpp"
 #include "os/sim/journal.hpp"
 #include "os/sim/keyboard.hpp"
 #include "os/sim/monitors.hpp"
@@ -290,6 +291,16 @@ HRGN Desktop::window_region(HWND hwnd) {
   std::lock_guard lock(w.mutex);
   Window* win = window(w, hwnd);
   return win ? win->region : nullptr;
+}
+
+std::optional<std::vector<RECT>> Desktop::window_region_rects(HWND hwnd) {
+  // The GDI table has a lock of its own, taken after the world's is released.
+  auto shape = gdi::find_region(window_region(hwnd));
+  if (!shape) return std::nullopt;
+  std::vector<RECT> rects;
+  for (const auto& band : shape->bands())
+    for (const auto& span : band.spans) rects.push_back(RECT{span.left, band.top, span.right, band.bottom});
+  return rects;
 }
 
 std::optional<std::vector<BYTE>> Desktop::dwm_attribute(HWND hwnd, DWORD attribute) {

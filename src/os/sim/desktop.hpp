@@ -275,6 +275,9 @@ class Desktop {
   std::optional<std::vector<BYTE>> dwm_attribute(HWND hwnd, DWORD attribute);
   // The region the window owns (SetWindowRgn), NULL for none; read it with the GDI calls.
   HRGN window_region(HWND hwnd);
+  // That region as the rectangles GetRegionData lists (window coordinates, top to bottom, then
+  // left to right); none when the window has no region.
+  std::optional<std::vector<RECT>> window_region_rects(HWND hwnd);
   HWND foreground();
   std::vector<Paste> pastes(const App& app);
   // What the application's document holds: typed characters and pasted text.

@@ -1,7 +1,7 @@
 import type { ViewChoice } from "../shell/chooseView";
 import { DockView } from "./DockView";
 import { FloatingCardView } from "./floating/FloatingCardView";
-import { NotificationsView } from "./NotificationsView";
+import { NotificationsView } from "./notifications/NotificationsView";
 import { QuickPasteView } from "./quickpaste/QuickPasteView";
 import { SettingsView } from "./settings/SettingsView";
 
