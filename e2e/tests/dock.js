@@ -87,3 +87,29 @@ export function cardTexts(page) {
     cards.sort((a, b) => Number(a.dataset.idx) - Number(b.dataset.idx)).map((card) => card.querySelector(".min-h-0")?.textContent ?? ""),
   );
 }
+
+/** A small 32-bit DIB (BITMAPINFOHEADER and bottom-up rows), red over blue, as base64. */
+export function dibBase64(width = 8, height = 8) {
+  const header = Buffer.alloc(40);
+  header.writeUInt32LE(40, 0);
+  header.writeInt32LE(width, 4);
+  header.writeInt32LE(height, 8);
+  header.writeUInt16LE(1, 12);
+  header.writeUInt16LE(32, 14);
+  header.writeUInt32LE(width * height * 4, 20);
+  const pixels = Buffer.alloc(width * height * 4);
+  for (let row = 0; row < height; row++)
+    for (let x = 0; x < width; x++) pixels.set(row < height / 2 ? [255, 0, 0, 255] : [0, 0, 255, 255], (row * width + x) * 4);
+  return Buffer.concat([header, pixels]).toString("base64");
+}
+
+/** Invokes a program command from inside the page, through the page's own bridge module. */
+export function invokeIn(page, ipcSource, cmd, args = {}) {
+  return page.evaluate(
+    async ({ source, cmd, args }) => {
+      window.__ipc ??= await import(URL.createObjectURL(new Blob([source], { type: "text/javascript" })));
+      return window.__ipc.invoke(cmd, args);
+    },
+    { source: ipcSource, cmd, args },
+  );
+}
