@@ -32,6 +32,8 @@ export interface CardStripProps {
   onRequestPurgeMany(ids: string[], onConfirm: (ids: string[]) => void): void;
 }
 
+const emptied = (queue: string[]) => (queue.length === 0 ? queue : []);
+
 interface OpenMenu {
   x: number;
   y: number;
@@ -74,7 +76,8 @@ export function CardStrip({ items, search, filter, advancedFilter, compact, onAc
   }, [list.length]);
   useEffect(() => {
     setSelected(0);
-    setQueue([]);
+    // The same empty queue, so that a keystroke in the search draws the strip once, not twice.
+    setQueue(emptied);
     if (trash) void useItemsStore.getState().refreshTrash();
   }, [trash, filter, search, advancedFilter]);
   useEffect(() => {
@@ -109,7 +112,7 @@ export function CardStrip({ items, search, filter, advancedFilter, compact, onAc
         flushBusy.current = false;
       }
     },
-    clearQueue: () => setQueue([]),
+    clearQueue: () => setQueue(emptied),
     requestPurgeMany: onRequestPurgeMany,
   };
 
