@@ -162,8 +162,8 @@ export const stripKeyRows: readonly KeyRow[] = [
 
 const repeatable = new Set(["next", "previous"]);
 
-/** The row that takes the key, or none; the caller prevents the default of a taken key. */
-export function stripKeyRow(state: StripKeyState, effects: StripKeyEffects, event: StripKeyEvent): KeyRow | undefined {
+/** The row that takes the key, or none. */
+function stripKeyRow(state: StripKeyState, effects: StripKeyEffects, event: StripKeyEvent): KeyRow | undefined {
   const current = state.list[state.selected];
   if (!current) return undefined;
   const scope: Scope = { state, effects, event, current };
