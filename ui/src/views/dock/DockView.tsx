@@ -1,5 +1,5 @@
 import { motion } from "motion/react";
-import { useCallback, useEffect, useRef, useState, type MouseEvent } from "react";
+import { useCallback, useEffect, useState, type MouseEvent } from "react";
 
 import { invoke } from "../../bridge/ipc";
 import { AdvancedFilterPopover } from "../../chips/AdvancedFilterPopover";
@@ -11,6 +11,7 @@ import { useShortcutsStore } from "../../shortcuts/shortcutsStore";
 import { playPasteSound } from "../../sound/sounds";
 import { useSettingsStore } from "../../theme/settingsStore";
 import { ContextMenu } from "../../widgets/ContextMenu";
+import { useCaptureKeydown } from "../../widgets/useCaptureKeydown";
 import { backgroundMenuRows } from "./menus/backgroundMenuRows";
 import { MoreMenu } from "./menus/MoreMenu";
 import { DockConfirmation, type Confirmation } from "./DockConfirmations";
@@ -105,19 +106,12 @@ export function DockView() {
     quit: () => void succeeded("quit_app"),
     toggleMonitoring: () => void switchMonitoring(),
   };
-  const keysNow = useRef({ shortcuts, windowKeys });
-  keysNow.current = { shortcuts, windowKeys };
-  useEffect(() => {
-    // Capture phase: the window keys are decided before any other handler of the page.
-    const onKey = (event: KeyboardEvent) => {
-      const { shortcuts: map, windowKeys: actions } = keysNow.current;
-      if (!dispatchWindowKey(event, isTextField(event.target), map, actions)) return;
-      event.preventDefault();
-      event.stopPropagation();
-    };
-    window.addEventListener("keydown", onKey, true);
-    return () => window.removeEventListener("keydown", onKey, true);
-  }, [keysNow]);
+  // Capture phase: the window keys are decided before any other handler of the page.
+  useCaptureKeydown((event) => {
+    if (!dispatchWindowKey(event, isTextField(event.target), shortcuts, windowKeys)) return;
+    event.preventDefault();
+    event.stopPropagation();
+  });
 
   const openBackgroundMenu = (event: MouseEvent) => {
     event.preventDefault();
