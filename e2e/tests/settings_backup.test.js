@@ -85,7 +85,9 @@ test("an export with accounts and cards asks for a passphrase and writes no secr
   // The key derivation runs inside the command, which takes a while in the checked debug build.
   await eventually(async () => (await lastToast())?.title === "Backup saved", "the saved toast", 1600);
   assert.deepEqual(await lastToast(), { kind: "backup", title: "Backup saved", subtitle: "vault-and-history.json" });
-  assert.equal((await toasts()).length, 1, "the cancelled export said nothing");
+  // The dock, as the primary window, also sends "Copied" for each capture above.
+  const exportToasts = (await toasts()).filter((toast) => toast.kind !== "copy");
+  assert.equal(exportToasts.length, 1, "the cancelled export said nothing");
   assert.ok(existsSync(backupFile));
   const written = readFileSync(backupFile, "utf8");
   assert.match(written, /a note to keep/);

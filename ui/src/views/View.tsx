@@ -1,5 +1,5 @@
 import type { ViewChoice } from "../shell/chooseView";
-import { DockView } from "./DockView";
+import { DockView } from "./dock/DockView";
 import { FloatingCardView } from "./floating/FloatingCardView";
 import { NotificationsView } from "./notifications/NotificationsView";
 import { QuickPasteView } from "./quickpaste/QuickPasteView";

@@ -1,0 +1,167 @@
+// The dock as a person uses it: its page opened through the bridge, the simulated desktop driven
+// over /sim from inside that page, and the toasts the page asks for.
+import { createHash, randomUUID } from "node:crypto";
+import { readFileSync, writeFileSync } from "node:fs";
+import path from "node:path";
+
+import { eventually } from "./harness.js";
+
+// Win32's modifier bits and key codes, as the /sim channel takes them.
+export const MOD_CONTROL = 0x2;
+export const MOD_SHIFT = 0x4;
+export const VK = { CONTROL: 0x11, V: 0x56 };
+
+/** Sends one /sim operation from inside `page` over a connection it keeps; resolves with its value. */
+export function simOp(page, request) {
+  return page.evaluate(async (op) => {
+    if (!window.__simChannel) {
+      const socket = new WebSocket(`ws://${location.host}/sim`);
+      const waiting = [];
+      socket.onmessage = (message) => waiting.shift()(JSON.parse(message.data));
+      window.__simChannel = {
+        ready: new Promise((resolve, reject) => {
+          socket.onopen = resolve;
+          socket.onerror = reject;
+        }),
+        send: (frame) =>
+          new Promise((resolve) => {
+            waiting.push(resolve);
+            socket.send(JSON.stringify(frame));
+          }),
+      };
+    }
+    await window.__simChannel.ready;
+    const reply = await window.__simChannel.send(op);
+    if (!reply.ok) throw new Error(`${op.op}: ${reply.error}`);
+    return reply.value;
+  }, request);
+}
+
+/** Records every "quorbin:notify" payload that reaches `page` over its IPC connection. */
+export function recordToasts(page) {
+  const toasts = [];
+  page.on("websocket", (socket) => {
+    if (!socket.url().includes("/ipc")) return;
+    socket.on("framereceived", ({ payload }) => {
+      const frame = JSON.parse(payload);
+      if (frame.kind === "event" && frame.event === "quorbin:notify") toasts.push(frame.payload);
+    });
+  });
+  return toasts;
+}
+
+/** The dock's page, admitted, with its toasts recorded; resolves once the page has settled hidden. */
+export async function openDock(session) {
+  const { url, token } = session.program;
+  const page = await session.chrome.context.newPage();
+  const toasts = recordToasts(page);
+  await page.setViewportSize({ width: 1280, height: 340 });
+  await page.goto(`${url}/?token=${token}`);
+  await page.waitForSelector('.dock-shell[data-visible="0"]');
+  await eventually(async () => !(await mainWindow(page)).visible, "the dock settling hidden at load");
+  return { page, toasts };
+}
+
+export async function mainWindow(page) {
+  const windows = await simOp(page, { op: "windows" });
+  return windows.find((window) => window.label === "main");
+}
+
+/** Ctrl+Shift+V as the user presses it, with whatever application is in front. */
+export async function pressDockToggle(page) {
+  await simOp(page, { op: "press_hotkey", modifiers: MOD_CONTROL | MOD_SHIFT, vk: VK.V });
+}
+
+// Shows the dock by its shortcut. On a busy machine the shell may hear the focus change of an
+// earlier step only after the dock showed, and hide it again for that application: then the
+// shortcut is pressed once more, as a person would.
+export async function showDock(page) {
+  for (let attempt = 1; ; attempt++) {
+    await pressDockToggle(page);
+    await page.waitForSelector('.dock-shell[data-visible="1"]');
+    try {
+      await eventually(async () => (await mainWindow(page)).visible && (await page.locator('.dock-shell[data-visible="1"]').count()) === 1, "the dock window showing");
+      return;
+    } catch (error) {
+      if (attempt === 2) throw error;
+      await page.waitForSelector('.dock-shell[data-visible="0"]');
+      await eventually(async () => !(await mainWindow(page)).visible, "the dock settling hidden");
+    }
+  }
+}
+
+/** An application that copies `formats`; resolves once the dock's page lists the capture. */
+export async function copyFrom(page, app, formats, cards) {
+  const before = await page.locator("[data-idx]").count();
+  await simOp(page, { op: "copy", app, formats });
+  if (cards !== false) await eventually(async () => (await page.locator("[data-idx]").count()) > before, `a card for ${JSON.stringify(formats).slice(0, 60)}`);
+}
+
+/** The texts of the cards the strip shows, in their order. */
+export function cardTexts(page) {
+  return page.locator("[data-idx]").evaluateAll((cards) =>
+    cards.sort((a, b) => Number(a.dataset.idx) - Number(b.dataset.idx)).map((card) => card.querySelector(".min-h-0")?.textContent ?? ""),
+  );
+}
+
+/** A small 32-bit DIB (BITMAPINFOHEADER and bottom-up rows), red over blue, as base64. */
+export function dibBase64(width = 8, height = 8) {
+  const header = Buffer.alloc(40);
+  header.writeUInt32LE(40, 0);
+  header.writeInt32LE(width, 4);
+  header.writeInt32LE(height, 8);
+  header.writeUInt16LE(1, 12);
+  header.writeUInt16LE(32, 14);
+  header.writeUInt32LE(width * height * 4, 20);
+  const pixels = Buffer.alloc(width * height * 4);
+  for (let row = 0; row < height; row++)
+    for (let x = 0; x < width; x++) pixels.set(row < height / 2 ? [255, 0, 0, 255] : [0, 0, 255, 255], (row * width + x) * 4);
+  return Buffer.concat([header, pixels]).toString("base64");
+}
+
+/** Invokes a program command from inside the page, through the page's own bridge module. */
+export function invokeIn(page, ipcSource, cmd, args = {}) {
+  return page.evaluate(
+    async ({ source, cmd, args }) => {
+      window.__ipc ??= await import(URL.createObjectURL(new Blob([source], { type: "text/javascript" })));
+      return window.__ipc.invoke(cmd, args);
+    },
+    { source: ipcSource, cmd, args },
+  );
+}
+
+/**
+ * Fills the history with `count` text items through a backup import: one copy is exported, its
+ * row repeated with its own ids, texts and times, and the file imported. Resolves with the texts,
+ * newest first.
+ */
+export async function seedHistory(page, ipcSource, folder, count) {
+  await simOp(page, { op: "add_app", image: "seeder.exe" });
+  await simOp(page, { op: "copy", app: "seeder.exe", formats: { CF_UNICODETEXT: "seed" } });
+  await eventually(async () => (await invokeIn(page, ipcSource, "item_count")) >= 1, "the seed copy");
+  const exported = path.join(folder, "seed-export.json");
+  const scope = { settings: false, shortcuts: false, history: true, pinned: true, trash: false, accounts: false, cards: false };
+  await invokeIn(page, ipcSource, "export_backup", { scope, path: exported, passphrase: null, frontendSettings: null });
+  const document = JSON.parse(readFileSync(exported, "utf8"));
+  const [row] = document.items;
+  const start = Date.parse("2026-01-01T00:00:00Z");
+  const texts = [];
+  document.items = Array.from({ length: count }, (_, n) => {
+    const text = `seeded item ${String(n).padStart(4, "0")}`;
+    texts.unshift(text);
+    const data = Buffer.from(text, "utf8");
+    return {
+      ...row,
+      id: randomUUID(),
+      data: data.toString("base64"),
+      text_preview: text,
+      content_hash: createHash("sha256").update(data).digest("hex"),
+      created_at: new Date(start + n * 60_000).toISOString().replace("Z", "+00:00"),
+      byte_size: data.length,
+    };
+  });
+  const seeded = path.join(folder, "seed-import.json");
+  writeFileSync(seeded, JSON.stringify(document, null, 2));
+  await invokeIn(page, ipcSource, "import_backup", { path: seeded, passphrase: null });
+  return texts;
+}
