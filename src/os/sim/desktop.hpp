@@ -16,7 +16,7 @@
 //                  lock says), type (keys one by one; each returns once the thread that got it
 //                  has handled it, so Ctrl stays down while an application reads the clipboard
 //                  on V), type_text, press (a chord), press_hotkey, set_cursor, set_caret.
-//   Display        set_monitors, add_monitor (full rectangle, work rectangle, scale).
+//   Display        set_monitors, add_monitor (full rectangle, work rectangle, scale), monitors.
 //   Processes      add_process, run_as: a test thread that acts as another program.
 //   Tray           click_tray (the user clicks an icon of the notification area with the left or
 //                  right button: its window gets the callback messages the icon's version asks
@@ -29,15 +29,20 @@
 //                  answer_message_box (a button id) queue the user's answer of the next dialog of
 //                  that kind; with nothing queued a file dialog is cancelled and a message box
 //                  closed. file_dialog_requests, message_box_requests: what each dialog asked.
+//   Waiting        set_wait_for_user(true): a menu or dialog that finds no answer queued waits
+//                  for one instead, as the real ones wait for the user; waiting_request tells
+//                  which one waits, and queueing its answer (or switching the mode off, which
+//                  ends it as with nothing queued) lets it return. The waiting thread still
+//                  answers the messages sent to it, as a modal loop does.
 //   System         set_os_version, set_user_locale: what RtlGetVersion and
 //                  GetUserDefaultLocaleName answer (by default 10.0.19045 and "en-US").
 //   Registry       registry_value: a value under HKEY_CURRENT_USER of the current user.
-//   Reading        windows, window_info, dwm_attribute, window_region, foreground, pastes, typed_text,
+//   Reading        windows, window_info, hotkeys, dwm_attribute, window_region, foreground, pastes, typed_text,
 //                  render_requests; the journal of the program's calls and failure injection
 //                  are in os/sim/journal.hpp.
 //   reset          closes the applications and returns clipboard, keyboard, cursor, monitors,
-//                  tray, queued menu and dialog answers with the records of menus and dialogs,
-//                  registry, system version and locale, journal and injected failures to their initial state; the program's
+//                  tray, queued menu and dialog answers with the records of menus and dialogs
+//                  (the waiting mode off), registry, system version and locale, journal and injected failures to their initial state; the program's
 //                  own windows and icons stay.
 // All timing follows util/clock.
 #include <cstdint>
@@ -45,6 +50,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "os/win32/clipboard.hpp"
@@ -194,6 +200,15 @@ struct MessageBoxRequest {
   int answer = 0;
 };
 
+// The menu or dialog that waits for the user's answer in the waiting mode.
+using WaitingRequest = std::variant<MenuRequest, FileDialogRequest, MessageBoxRequest>;
+
+// A hot key some thread registered.
+struct HotKeyInfo {
+  UINT modifiers = 0;  // MOD_ALT, MOD_CONTROL, MOD_SHIFT, MOD_WIN; without MOD_NOREPEAT
+  UINT vk = 0;
+};
+
 struct OsVersion {
   DWORD major = 10;
   DWORD minor = 0;
@@ -234,6 +249,7 @@ class Desktop {
 
   void set_monitors(const std::vector<MonitorSpec>& monitors);
   HMONITOR add_monitor(const MonitorSpec& monitor);
+  std::vector<MonitorSpec> monitors();  // the primary one first
 
   DWORD add_process(std::string_view image_name);
   // The calling thread belongs to `pid` from now on; its calls are not journaled.
@@ -257,6 +273,9 @@ class Desktop {
   std::vector<FileDialogRequest> file_dialog_requests();
   std::vector<MessageBoxRequest> message_box_requests();
 
+  void set_wait_for_user(bool on);
+  std::optional<WaitingRequest> waiting_request();
+
   void set_os_version(const OsVersion& version);
   void set_user_locale(std::string_view bcp47);
 
@@ -266,6 +285,7 @@ class Desktop {
 
   std::vector<WindowInfo> windows();  // top-level windows front to back, then message-only ones
   std::optional<WindowInfo> window_info(HWND hwnd);
+  std::vector<HotKeyInfo> hotkeys();
   std::optional<std::vector<BYTE>> dwm_attribute(HWND hwnd, DWORD attribute);
   // The region the window owns (SetWindowRgn), NULL for none; read it with the GDI calls.
   HRGN window_region(HWND hwnd);
