@@ -73,13 +73,13 @@ HttpAnswer http_get(std::uint16_t port, const std::string& target, const std::ve
   return answer;
 }
 
-BridgeTest::BridgeTest() {
+BridgeTest::BridgeTest(std::span<const host::EmbeddedAsset> desktop_page) {
   char folder[] = "/tmp/quorbin-bridge-XXXXXX";
   data_root_ = ::mkdtemp(folder);
   ::setenv("APPDATA", (data_root_ / "roaming").c_str(), 1);
   ::setenv("LOCALAPPDATA", (data_root_ / "local").c_str(), 1);
   ::unsetenv("QUORBIN_BRIDGE_PORT");
-  auto plugin = std::make_unique<host::bridge::BridgePlugin>();
+  auto plugin = std::make_unique<host::bridge::BridgePlugin>(desktop_page);
   bridge_ = plugin.get();
   host::Builder builder;
   builder.plugin(std::move(plugin)).invoke_handler([this](const host::App& app, host::Invoke& invoke) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,9 @@ HttpAnswer http_get(std::uint16_t port, const std::string& target, const std::ve
 
 class BridgeTest : public ::testing::Test {
  protected:
-  BridgeTest();
+  BridgeTest() : BridgeTest(std::span<const host::EmbeddedAsset>{}) {}
+  // A bridge that serves `desktop_page` at /desktop, as the program's does.
+  explicit BridgeTest(std::span<const host::EmbeddedAsset> desktop_page);
   ~BridgeTest() override;
 
   std::uint16_t port() const { return port_; }
