@@ -1,7 +1,7 @@
 // The /sim channel of the bridge: requests answered in order, and the screen's stream.
 import type { Screen } from "./screen";
 
-type Reply = { ok: true; value: unknown; id: number } | { ok: false; error: string; id: number };
+type Reply = { ok: true; value: unknown } | { ok: false; error: string };
 
 export interface SimChannel {
   request<T = unknown>(op: Record<string, unknown>): Promise<T>;
@@ -9,10 +9,11 @@ export interface SimChannel {
   watch(onScreen: (screen: Screen) => void): Promise<void>;
 }
 
+// Replies come in the order of the requests; they carry no number of their own here, since some
+// operations use "id" for what they act on (a tray icon, a menu item).
 export function openSim(): Promise<SimChannel> {
   const socket = new WebSocket(`ws://${location.host}/sim`);
-  const pending = new Map<number, { resolve(value: unknown): void; reject(error: Error): void }>();
-  let nextId = 1;
+  const waiting: { resolve(value: unknown): void; reject(error: Error): void }[] = [];
   let onScreen: ((screen: Screen) => void) | null = null;
   socket.onmessage = (message) => {
     const frame = JSON.parse(message.data as string);
@@ -21,17 +22,15 @@ export function openSim(): Promise<SimChannel> {
       return;
     }
     const reply = frame as Reply;
-    const waiter = pending.get(reply.id);
-    pending.delete(reply.id);
+    const waiter = waiting.shift();
     if (reply.ok) waiter?.resolve(reply.value);
     else waiter?.reject(new Error(reply.error));
   };
   const channel: SimChannel = {
     request<T>(op: Record<string, unknown>) {
-      const id = nextId++;
       return new Promise<T>((resolve, reject) => {
-        pending.set(id, { resolve: resolve as (value: unknown) => void, reject });
-        socket.send(JSON.stringify({ ...op, id }));
+        waiting.push({ resolve: resolve as (value: unknown) => void, reject });
+        socket.send(JSON.stringify(op));
       });
     },
     async watch(handler) {

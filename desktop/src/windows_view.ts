@@ -71,6 +71,7 @@ export class WindowsView {
       element.append(this.bodyOf(win.hwnd) ?? document.createElement("div"));
     }
     this.layer.append(element);
+    this.windows.set(win.hwnd, parts);
     return parts;
   }
 
