@@ -54,6 +54,11 @@ bool test_command(std::optional<host::Responder>& held, std::mutex& mutex, const
 
 }  // namespace
 
+nlohmann::json sim_ask(WsClient& sim, const nlohmann::json& request) {
+  sim.send_text(request.dump());
+  return nlohmann::json::parse(sim.read_text());
+}
+
 HttpAnswer http_get(std::uint16_t port, const std::string& target, const std::vector<std::string>& headers) {
   HttpAnswer answer;
   CURL* curl = curl_easy_init();

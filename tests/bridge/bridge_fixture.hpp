@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app_context.hpp"
 #include "bridge/ws_client.hpp"
 #include "host/app_fixture.hpp"
@@ -26,6 +28,9 @@ struct HttpAnswer {
   std::string body;
   std::map<std::string, std::string> headers;  // names lower-cased
 };
+
+// One /sim request and its whole reply.
+nlohmann::json sim_ask(WsClient& sim, const nlohmann::json& request);
 
 // A GET of `target` on the bridge; `headers` replace curl's own (e.g. "Host: localhost:1").
 HttpAnswer http_get(std::uint16_t port, const std::string& target, const std::vector<std::string>& headers = {});

@@ -18,8 +18,7 @@ using json = nlohmann::json;
 using Screen = BridgeTest;
 
 json request(WsClient& sim, const json& op) {
-  sim.send_text(op.dump());
-  json reply = json::parse(sim.read_text());
+  json reply = sim_ask(sim, op);
   EXPECT_EQ(reply["ok"], true) << op.dump() << " → " << reply.dump();
   return reply["value"];
 }
@@ -70,8 +69,8 @@ TEST_F(Screen, TheStreamPushesEachChangeToItsWatcher) {
   EXPECT_EQ(shown["apps"], json::parse(R"([{"app":"notes.exe","hwnd":)" + added["hwnd"].dump() + R"(,"pastes":0}])"));
 
   request(*other, {{"op", "close_app"}, {"app", "notes.exe"}});
-  json closed = next_screen(*watcher, [&](const json& s) { return window_of(s, added["hwnd"]) == nullptr; });
-  EXPECT_EQ(closed["apps"], json::array());
+  json closed = next_screen(*watcher, [&](const json& s) { return window_of(s, added["hwnd"]) == nullptr && s["apps"].empty(); });
+  EXPECT_EQ(closed["windows"].size(), first["windows"].size());
 }
 
 TEST_F(Screen, AWindowsRegionIsItsRectangles) {
@@ -123,15 +122,26 @@ const WaitCase kWaitCases[] = {
     {"open dialog", opened_file, "open_dialog", {{"op", "answer_open_dialog"}, {"path", "C:\\a.json"}}, "C:\\a.json"},
 };
 
-TEST_F(Screen, InTheWaitingModeMenusAndDialogsWaitForTheUsersAnswer) {
-  auto watcher = connect("/sim");
-  auto user = connect("/sim");
-  request(*watcher, {{"op", "watch"}});
-  json owner = request(*user, {{"op", "add_app"}, {"image", "owner.exe"}})["hwnd"];
-  request(*user, {{"op", "focus"}, {"hwnd", owner}});
-  request(*user, {{"op", "wait_for_user"}, {"on", true}});
+// A watcher of the screen and a user who switched the waiting mode on, with an application in
+// front to own the menus and dialogs.
+class Waiting : public Screen {
+ protected:
+  Waiting() {
+    request(*watcher, {{"op", "watch"}});
+    owner = request(*user, {{"op", "add_app"}, {"image", "owner.exe"}})["hwnd"];
+    request(*user, {{"op", "focus"}, {"hwnd", owner}});
+    request(*user, {{"op", "wait_for_user"}, {"on", true}});
+  }
+  os::HWND owner_window() const { return reinterpret_cast<os::HWND>(owner.get<std::uintptr_t>()); }
+
+  std::unique_ptr<WsClient> watcher = connect("/sim");
+  std::unique_ptr<WsClient> user = connect("/sim");
+  json owner;
+};
+
+TEST_F(Waiting, MenusAndDialogsWaitForTheUsersAnswer) {
   for (const WaitCase& c : kWaitCases) {
-    auto done = std::async(std::launch::async, c.open, reinterpret_cast<os::HWND>(owner.get<std::uintptr_t>()));
+    auto done = std::async(std::launch::async, c.open, owner_window());
     json shown = next_screen(*watcher, [](const json& s) { return !s["waiting"].is_null(); });
     EXPECT_EQ(shown["waiting"]["kind"], c.kind) << c.name;
     EXPECT_EQ(done.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout) << c.name << " did not wait";
@@ -141,14 +151,8 @@ TEST_F(Screen, InTheWaitingModeMenusAndDialogsWaitForTheUsersAnswer) {
   }
 }
 
-TEST_F(Screen, WhatWaitsShowsWhatItAsks) {
-  auto watcher = connect("/sim");
-  auto user = connect("/sim");
-  request(*watcher, {{"op", "watch"}});
-  json owner = request(*user, {{"op", "add_app"}, {"image", "owner.exe"}})["hwnd"];
-  request(*user, {{"op", "focus"}, {"hwnd", owner}});
-  request(*user, {{"op", "wait_for_user"}, {"on", true}});
-  auto done = std::async(std::launch::async, menu_choice, reinterpret_cast<os::HWND>(owner.get<std::uintptr_t>()));
+TEST_F(Waiting, WhatWaitsShowsWhatItAsks) {
+  auto done = std::async(std::launch::async, menu_choice, owner_window());
   json shown = next_screen(*watcher, [](const json& s) { return !s["waiting"].is_null(); });
   EXPECT_EQ(shown["waiting"], json::parse(R"({"kind":"menu","owner":)" + owner.dump() + R"(,"at":[30,40],"items":[)"
                                           R"({"id":7,"text":"Seven","separator":false,"grayed":false,"checked":false},)"

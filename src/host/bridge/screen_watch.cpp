@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "util/clock.hpp"
+#include "util/crash.hpp"
 
 namespace quorbin::host::bridge {
 
@@ -23,7 +24,9 @@ void ScreenWatch::run(const std::stop_token& stop) {
       std::lock_guard lock(mutex_);
       if (watchers_.empty()) continue;
     }
-    const std::string now = snapshot_();
+    std::string now;
+    // A snapshot that crashes is a tick without one; the stream goes on.
+    if (!contain_crash([&] { now = snapshot_(); })) continue;
     std::vector<Push> due;
     {
       std::lock_guard lock(mutex_);

@@ -184,7 +184,9 @@ struct SimOps {
     for (const auto& key : desktop().hotkeys()) hotkeys.push_back({{"modifiers", key.modifiers}, {"vk", key.vk}});
     json apps = json::array();
     for (const auto& [name, app] : added_apps())
-      apps.push_back({{"app", name}, {"hwnd", handle_json(app.hwnd)}, {"pastes", desktop().pastes(app).size()}});
+      // One closing meanwhile is left out, as its window is.
+      if (auto pastes = desktop().paste_count(app))
+        apps.push_back({{"app", name}, {"hwnd", handle_json(app.hwnd)}, {"pastes", *pastes}});
     auto waiting = desktop().waiting_request();
     return {{"monitors", std::move(monitors)},
             {"windows", std::move(windows)},

@@ -291,6 +291,8 @@ class Desktop {
   HRGN window_region(HWND hwnd);
   HWND foreground();
   std::vector<Paste> pastes(const App& app);
+  // How many pastes it has read; none once it has closed.
+  std::optional<std::size_t> paste_count(const App& app);
   // What the application's document holds: typed characters and pasted text.
   std::u16string typed_text(const App& app);
   int render_requests(const App& app);
