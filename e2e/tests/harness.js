@@ -182,7 +182,7 @@ export function evaluateWithBridge(page, work) {
     },
     {
       ipcSource: pageModuleSource("bridge/ipc.ts"),
-      simSource: `export ${simRequests.toString()}\nexport ${copyText.toString()}`,
+      simSource: [simRequests, copyText].map((work) => `export ${work.toString()}`).join("\n"),
       workSource: `export default ${work.toString()}`,
     },
   );

@@ -1,8 +1,9 @@
 // The /sim channel from inside a page the bridge served (same origin, so the admission cookie
-// goes along). The functions need nothing but each other: tests hand their sources to the page.
+// goes along). Tests hand each function's source to the page; each is self-contained but copyText,
+// which needs simRequests beside it.
 
-// Runs the /sim requests `ops` one after another on a connection of their own; resolves with
-// their values, or fails with the first error.
+// Sends `ops` over one /sim connection, one after the other; resolves with their values, or
+// fails with the first error.
 export async function simRequests(ops) {
   const socket = new WebSocket(`ws://${location.host}/sim`);
   await new Promise((resolve, reject) => {
@@ -26,7 +27,11 @@ export async function simRequests(ops) {
 }
 
 // Adds `app` to the simulated desktop and has it copy `text`; resolves with the copy's answer.
+// The page needs simRequests beside it.
 export async function copyText(app, text) {
-  const [, copied] = await simRequests([{ op: "add_app", image: app }, { op: "copy", app, formats: { CF_UNICODETEXT: text } }]);
+  const [, copied] = await simRequests([
+    { op: "add_app", image: app },
+    { op: "copy", app, formats: { CF_UNICODETEXT: text } },
+  ]);
   return copied;
 }
