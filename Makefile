@@ -12,6 +12,7 @@ test: setup
 	ctest --preset dev -j $(JOBS)
 	$(wine_test)
 	npm --prefix ui test
+	npm --prefix desktop test
 	timeout --kill-after=30 1200 npm --prefix e2e test
 	cmake --preset tsan
 	cmake --build --preset tsan -j $(JOBS)
@@ -34,21 +35,12 @@ bench: setup
 	for b in build/release/bench_*; do "$$b"; done
 	node bench/dock_page.bench.js
 
-# Starts the program and, once its bridge has written bridge.json into the data folder, prints
-# the bridge's address and how to open the dock. The token stays in that file (mode 0600).
+# Builds the program and starts it on the simulated desktop; scripts/run prints the address that
+# leads a browser to the simulated desktop's page.
 run: setup
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS) --target quorbin
-	@data="$${APPDATA:-$${XDG_CONFIG_HOME:-$$HOME/.config}}/com.quorbin.app"; file="$$data/bridge.json"; \
-	started=$$(mktemp); ./build/dev/quorbin & pid=$$!; \
-	while kill -0 $$pid 2>/dev/null && ! [ "$$file" -nt "$$started" ]; do sleep 0.1; done; \
-	if [ "$$file" -nt "$$started" ]; then \
-	  url=$$(sed -n 's/.*"url":"\([^"]*\)".*/\1/p' "$$file"); \
-	  echo "The bridge is at $$url"; \
-	  echo "Open the dock in a browser: $$url/?token=TOKEN, with the token from $$file"; \
-	  echo "(it admits the browser and leads to $$url/w/main/index.html). Ctrl+C stops the program."; \
-	fi; \
-	rm -f "$$started"; wait $$pid
+	bash scripts/run
 
 clean:
 	rm -rf build

@@ -1,11 +1,15 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { admittedPage, pageModuleSource, useProgramAndBrowser } from "./harness.js";
+import { admissionAddress, admittedPage, pageModuleSource, useProgramAndBrowser } from "./harness.js";
 
 const session = useProgramAndBrowser();
 
-test("the admission address leads to the dock's page, which knows its label", async () => {
+test("the admission address leads to the simulated desktop; the dock's page knows its label", async () => {
+  const desktop = await session.chrome.context.newPage();
+  await desktop.goto(admissionAddress(session.program), { waitUntil: "commit" });
+  assert.equal(desktop.url(), `${session.program.url}/desktop`);
+  await desktop.close();
   const page = await admittedPage(session.chrome.context, session.program);
   assert.equal(page.url(), `${session.program.url}/w/main/index.html`);
   assert.deepEqual(await page.evaluate(() => window.__QUORBIN__), { label: "main" });

@@ -134,10 +134,17 @@ export function useProgramAndBrowser() {
   return session;
 }
 
-// Opens the admission address in `context`: the page lands on the dock's page.
+// The admission address, which leads to the simulated desktop's page.
+export function admissionAddress(program) {
+  return `${program.url}/?token=${program.token}`;
+}
+
+// Admits `context` (the admission sets its cookie) without opening the simulated desktop, whose
+// page starts applications and holds menus for a person, and opens the dock's page.
 export async function admittedPage(context, program) {
+  await context.request.get(admissionAddress(program), { maxRedirects: 0 });
   const page = await context.newPage();
-  await page.goto(`${program.url}/?token=${program.token}`);
+  await page.goto(`${program.url}/w/main/index.html`);
   return page;
 }
 

@@ -27,10 +27,8 @@ async function settingsPage(address, storeSource) {
 
 test("a changed page setting reaches the other window's page, which sends neither a command nor an event", async () => {
   const { url, token } = session.program;
-  await session.chrome.context.newPage().then(async (admission) => {
-    await admission.goto(`${url}/?token=${token}`);
-    await admission.close();
-  });
+  // Admitted without opening the simulated desktop's page, which would start its applications.
+  await session.chrome.context.request.get(`${url}/?token=${token}`, { maxRedirects: 0 });
   const storeSource = pageModuleSource("theme/settingsStore.ts");
   const dock = await settingsPage(`${url}/w/main/index.html`, storeSource);
   const settings = await settingsPage(`${url}/w/settings/index.html?window=settings`, storeSource);

@@ -54,6 +54,11 @@ bool test_command(std::optional<host::Responder>& held, std::mutex& mutex, const
 
 }  // namespace
 
+nlohmann::json sim_ask(WsClient& sim, const nlohmann::json& request) {
+  sim.send_text(request.dump());
+  return nlohmann::json::parse(sim.read_text());
+}
+
 HttpAnswer http_get(std::uint16_t port, const std::string& target, const std::vector<std::string>& headers) {
   HttpAnswer answer;
   CURL* curl = curl_easy_init();
@@ -73,13 +78,13 @@ HttpAnswer http_get(std::uint16_t port, const std::string& target, const std::ve
   return answer;
 }
 
-BridgeTest::BridgeTest() {
+BridgeTest::BridgeTest(std::span<const host::EmbeddedAsset> desktop_page) {
   char folder[] = "/tmp/quorbin-bridge-XXXXXX";
   data_root_ = ::mkdtemp(folder);
   ::setenv("APPDATA", (data_root_ / "roaming").c_str(), 1);
   ::setenv("LOCALAPPDATA", (data_root_ / "local").c_str(), 1);
   ::unsetenv("QUORBIN_BRIDGE_PORT");
-  auto plugin = std::make_unique<host::bridge::BridgePlugin>();
+  auto plugin = std::make_unique<host::bridge::BridgePlugin>(desktop_page);
   bridge_ = plugin.get();
   host::Builder builder;
   builder.plugin(std::move(plugin)).invoke_handler([this](const host::App& app, host::Invoke& invoke) {

@@ -9,8 +9,11 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app_context.hpp"
 #include "bridge/ws_client.hpp"
@@ -26,12 +29,17 @@ struct HttpAnswer {
   std::map<std::string, std::string> headers;  // names lower-cased
 };
 
+// One /sim request and its whole reply.
+nlohmann::json sim_ask(WsClient& sim, const nlohmann::json& request);
+
 // A GET of `target` on the bridge; `headers` replace curl's own (e.g. "Host: localhost:1").
 HttpAnswer http_get(std::uint16_t port, const std::string& target, const std::vector<std::string>& headers = {});
 
 class BridgeTest : public ::testing::Test {
  protected:
-  BridgeTest();
+  BridgeTest() : BridgeTest(std::span<const host::EmbeddedAsset>{}) {}
+  // A bridge that serves `desktop_page` at /desktop, as the program's does.
+  explicit BridgeTest(std::span<const host::EmbeddedAsset> desktop_page);
   ~BridgeTest() override;
 
   std::uint16_t port() const { return port_; }

@@ -14,10 +14,7 @@ namespace {
 using json = nlohmann::json;
 using Sim = BridgeTest;
 
-json ask(WsClient& sim, const json& request) {
-  sim.send_text(request.dump());
-  return json::parse(sim.read_text());
-}
+constexpr auto ask = sim_ask;
 
 TEST_F(Sim, WindowsCarryTheHostsLabels) {
   auto sim = connect("/sim");

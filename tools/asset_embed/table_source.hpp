@@ -21,5 +21,7 @@ struct TableContent {
 
 // The C++ source that defines host::embedded_asset_table() with this content.
 std::string table_source(const TableContent& content);
+// The C++ source that defines host::desktop_page_assets() with these files.
+std::string desktop_page_source(const std::vector<CompressedAsset>& assets);
 
 }  // namespace quorbin::tools

@@ -19,9 +19,9 @@ const EmbeddedAsset& required(const EmbeddedAssetTable& table, std::string_view 
 
 }  // namespace
 
-const EmbeddedAsset* find_asset(const EmbeddedAssetTable& table, std::string_view path) {
-  auto it = std::ranges::lower_bound(table.assets, path, {}, &EmbeddedAsset::path);
-  return it != table.assets.end() && it->path == path ? &*it : nullptr;
+const EmbeddedAsset* find_asset(std::span<const EmbeddedAsset> assets, std::string_view path) {
+  auto it = std::ranges::lower_bound(assets, path, {}, &EmbeddedAsset::path);
+  return it != assets.end() && it->path == path ? &*it : nullptr;
 }
 
 std::string decompress_asset(const EmbeddedAsset& asset) {

@@ -37,7 +37,10 @@ inline constexpr std::string_view kIconPath = "/icon.png";
 const EmbeddedAssetTable& embedded_asset_table();
 
 // Exact match on the whole path (leading slash, no query or fragment); null when absent.
-const EmbeddedAsset* find_asset(const EmbeddedAssetTable& table, std::string_view path);
+const EmbeddedAsset* find_asset(std::span<const EmbeddedAsset> assets, std::string_view path);
+inline const EmbeddedAsset* find_asset(const EmbeddedAssetTable& table, std::string_view path) {
+  return find_asset(table.assets, path);
+}
 
 // The served bytes. The table is built and checked at build time, so bytes that do not
 // decompress to their recorded size are a crash.

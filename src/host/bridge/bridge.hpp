@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "host/bridge/server.hpp"
@@ -19,6 +20,10 @@ Result<std::uint16_t> port_from_environment();
 
 class BridgePlugin final : public Plugin {
  public:
+  // `desktop_page`: the simulated desktop's page, served at /desktop; the program passes it, since
+  // on this platform the simulation is the backend of every window.
+  explicit BridgePlugin(std::span<const EmbeddedAsset> desktop_page = {}) : desktop_page_(desktop_page) {}
+
   std::string_view name() const override { return "bridge"; }
   Result<> start(const App& app) override;
   void stop() override;
@@ -29,6 +34,7 @@ class BridgePlugin final : public Plugin {
   const std::filesystem::path& bridge_file() const { return bridge_file_; }
 
  private:
+  std::span<const EmbeddedAsset> desktop_page_;
   std::unique_ptr<Server> server_;
   std::string url_;
   std::string token_;

@@ -30,7 +30,7 @@ Result<> BridgePlugin::start(const App& app) {
   auto folder = app.data_folder();
   if (!folder) return std::unexpected(folder.error());
   token_ = new_token();
-  auto server = Server::start(app, *port, token_);
+  auto server = Server::start(app, *port, token_, desktop_page_);
   if (!server) return std::unexpected(server.error());
   server_ = std::move(*server);
   url_ = fmt::format("http://127.0.0.1:{}", server_->port());

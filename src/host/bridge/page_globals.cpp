@@ -25,6 +25,12 @@ constexpr std::string_view kBrowserKeyGuard =
     "},true);"
     "})();";
 
+// The simulated desktop takes the keys that the system would before any window sees them (the
+// hot keys), so its listeners must come ahead of the page's own; a parent of another origin
+// cannot be reached and is left alone.
+constexpr std::string_view kDesktopFrameHook =
+    "try{if(parent!==window&&typeof parent.__QUORBIN_SCREEN__==='function')parent.__QUORBIN_SCREEN__(window);}catch(e){}";
+
 }  // namespace
 
 std::string page_globals_script(const PageGlobals& globals) {
@@ -34,6 +40,7 @@ std::string page_globals_script(const PageGlobals& globals) {
   for (char c : object) escaped += c == '<' ? std::string("\\u003c") : std::string(1, c);
   std::string script = "<script>window.__QUORBIN__=" + escaped + ";";
   if (!globals.browser_accelerator_keys) script += kBrowserKeyGuard;
+  if (globals.desktop_frame) script += kDesktopFrameHook;
   return script + "</script>";
 }
 

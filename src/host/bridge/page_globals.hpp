@@ -16,6 +16,9 @@ struct PageGlobals {
   // Off: the script also cancels the browser's own action for its shortcut keys, as the
   // platform's web view does, while the page's handlers still see every key.
   bool browser_accelerator_keys = true;
+  // On: the page may be a frame of the simulated desktop's page, which then sees its input
+  // first (the script hands the frame's window to the desktop before the page's scripts run).
+  bool desktop_frame = false;
 };
 
 // The script that sets `window.__QUORBIN__` ({label}), safe to place inside any HTML document.

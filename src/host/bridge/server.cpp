@@ -66,6 +66,7 @@ struct Shared {
   std::string token;
   std::uint16_t port = 0;
   const EmbeddedAssetTable& assets;
+  std::span<const EmbeddedAsset> desktop_page;
   std::shared_ptr<Gate> gate;
   SimChannel sim;
   // The page connections, detached from the application when the server stops. Network
@@ -199,17 +200,31 @@ class IpcSession final : public WsSession, public PageConnection {
   ReplyOrder order_;
 };
 
-// The simulation's control channel; requests are answered on the network thread, in order.
+// The simulation's control channel; requests are answered on the network thread, in order. The
+// screen's stream reaches it from the watch's thread through the strand.
 class SimSession final : public WsSession {
  public:
   using WsSession::WsSession;
 
  private:
+  void opened() override {
+    connection_.id = shared_.sim.next_connection_id();
+    connection_.send = [weak = std::weak_ptr(shared_from_this()), gate = shared_.gate, executor = executor()](std::string frame) {
+      gate->post(executor, [weak, frame = std::move(frame)]() mutable {
+        if (auto session = weak.lock()) std::static_pointer_cast<SimSession>(session)->send(std::move(frame));
+      });
+    };
+  }
+
+  void ended() override { shared_.sim.ended(connection_); }
+
   void on_text(std::string text) override {
-    auto reply = shared_.sim.handle(text);
+    auto reply = shared_.sim.handle(text, connection_);
     if (!reply) return close_for_breach(reply.error().message);
     send(std::move(*reply));
   }
+
+  SimConnection connection_;
 };
 
 // One HTTP connection: requests one after another until it closes or upgrades.
@@ -236,7 +251,7 @@ class HttpSession final : public std::enable_shared_from_this<HttpSession> {
     if (facts.upgrade) return upgrade(std::move(request));
     if (request.method() != http::verb::get && request.method() != http::verb::head)
       return respond(empty(request, http::status::method_not_allowed), false);
-    respond(from_answer(request, answer_get(shared_.assets, facts.target, shared_.token, web_view_settings_of(shared_.app))),
+    respond(from_answer(request, answer_get(shared_.assets, shared_.desktop_page, facts.target, shared_.token, web_view_settings_of(shared_.app))),
             false);
   }
 
@@ -294,8 +309,8 @@ class HttpSession final : public std::enable_shared_from_this<HttpSession> {
 
 class BeastServer final : public Server {
  public:
-  BeastServer(App app, const EmbeddedAssetTable& assets, std::string token)
-      : shared_{app, std::move(token), 0, assets, std::make_shared<Gate>(), SimChannel(std::move(app)), {}},
+  BeastServer(App app, const EmbeddedAssetTable& assets, std::span<const EmbeddedAsset> desktop_page, std::string token)
+      : shared_{app, std::move(token), 0, assets, desktop_page, std::make_shared<Gate>(), SimChannel(std::move(app)), {}},
         acceptor_(io_) {}
 
   ~BeastServer() override {
@@ -345,10 +360,11 @@ class BeastServer final : public Server {
 
 }  // namespace
 
-Result<std::unique_ptr<Server>> Server::start(App app, std::uint16_t port, std::string token) {
+Result<std::unique_ptr<Server>> Server::start(App app, std::uint16_t port, std::string token,
+                                              std::span<const EmbeddedAsset> desktop_page) {
   if (app.context().assets == nullptr) return fail("the application context has no embedded assets");
   const EmbeddedAssetTable& assets = *app.context().assets;
-  auto server = std::make_unique<BeastServer>(std::move(app), assets, std::move(token));
+  auto server = std::make_unique<BeastServer>(std::move(app), assets, desktop_page, std::move(token));
   if (auto listening = server->listen(port); !listening) return std::unexpected(listening.error());
   return server;
 }

@@ -5,7 +5,10 @@
 // through each connection's strand, one reply per invoke in the order the invokes arrived.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
+
+#include "host/assets/asset_table.hpp"
 
 #include "host/app.hpp"
 #include "util/error.hpp"
@@ -14,8 +17,10 @@ namespace quorbin::host::bridge {
 
 class Server {
  public:
-  // Listens on 127.0.0.1:`port` (0: any free port) and starts the network thread.
-  static Result<std::unique_ptr<Server>> start(App app, std::uint16_t port, std::string token);
+  // Listens on 127.0.0.1:`port` (0: any free port) and starts the network thread. A non-empty
+  // `desktop_page` is served at /desktop, where admission then leads.
+  static Result<std::unique_ptr<Server>> start(App app, std::uint16_t port, std::string token,
+                                               std::span<const EmbeddedAsset> desktop_page = {});
   virtual ~Server() = default;
   virtual std::uint16_t port() const = 0;
 };

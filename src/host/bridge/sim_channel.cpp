@@ -101,12 +101,44 @@ json monitor_json(const sim::MonitorSpec& m) {
   return json{{"rect", rect_json(m.rect)}, {"work", rect_json(m.work)}, {"scale", m.scale}};
 }
 
+json menu_items_json(const std::vector<sim::MenuItemInfo>& items) {
+  json all = json::array();
+  for (const auto& item : items)
+    all.push_back({{"id", item.id}, {"text", item.text}, {"separator", item.separator},
+                   {"grayed", item.grayed}, {"checked", item.checked}});
+  return all;
+}
+
+json optional_json(const std::optional<std::string>& text) { return text ? json(*text) : json(nullptr); }
+
+json waiting_json(const sim::MenuRequest& menu) {
+  return {{"kind", "menu"}, {"owner", handle_json(menu.owner)}, {"at", {menu.at.x, menu.at.y}},
+          {"items", menu_items_json(menu.items)}};
+}
+
+json waiting_json(const sim::FileDialogRequest& dialog) {
+  json filters = json::array();
+  for (const auto& filter : dialog.filters) filters.push_back({{"name", filter.name}, {"pattern", filter.pattern}});
+  return {{"kind", dialog.kind == sim::FileDialogKind::Open ? "open_dialog" : "save_dialog"},
+          {"owner", handle_json(dialog.owner)}, {"title", optional_json(dialog.title)},
+          {"filters", std::move(filters)}, {"initial_file", dialog.initial_file},
+          {"initial_dir", optional_json(dialog.initial_dir)}};
+}
+
+json waiting_json(const sim::MessageBoxRequest& box) {
+  return {{"kind", "message_box"}, {"owner", handle_json(box.owner)}, {"text", box.text},
+          {"caption", optional_json(box.caption)}, {"type", box.type}};
+}
+
+constexpr std::string_view kScreenEventPrefix = R"({"event":"screen","value":)";
+
 }  // namespace
 
 // The operations, each reading its request's fields and answering the reply's value.
 struct SimOps {
   SimChannel& channel;
   const json& request;
+  const SimConnection& from;
 
   sim::Desktop& desktop() const { return channel.desktop_; }
 
@@ -118,13 +150,75 @@ struct SimOps {
     return it->second;
   }
 
-  json windows() const {
+  std::map<os::HWND, std::string> labels() const {
     std::map<os::HWND, std::string> labels;
     for (const auto& window : channel.app_.windows())
       if (auto hwnd = window.hwnd()) labels.emplace(*hwnd, window.label());
+    return labels;
+  }
+
+  json windows() const {
+    const auto labels = this->labels();
     json all = json::array();
     for (const auto& w : desktop().windows()) all.push_back(window_json(w, labels, desktop().window_region_rects(w.hwnd)));
     return all;
+  }
+
+  json page_of(const json& label) const {
+    if (!label.is_string()) return nullptr;
+    auto window = channel.app_.get_window(label.get<std::string>());
+    auto url = window ? window->url() : fail("no window");
+    if (!url) return nullptr;
+    return "/w/" + label.get<std::string>() + "/" + *url;
+  }
+
+  json screen() const {
+    const auto labels = this->labels();
+    json windows = json::array();
+    for (const auto& w : desktop().windows()) {
+      if (w.message_only) continue;
+      json entry = window_json(w, labels, desktop().window_region_rects(w.hwnd));
+      entry["page"] = page_of(entry["label"]);
+      windows.push_back(std::move(entry));
+    }
+    json monitors = json::array();
+    for (const auto& m : desktop().monitors()) monitors.push_back(monitor_json(m));
+    json tray = json::array();
+    for (const auto& icon : desktop().tray_icons())
+      tray.push_back({{"hwnd", handle_json(icon.hwnd)}, {"id", icon.id}, {"tip", icon.tip}});
+    json hotkeys = json::array();
+    for (const auto& key : desktop().hotkeys()) hotkeys.push_back({{"modifiers", key.modifiers}, {"vk", key.vk}});
+    json apps = json::array();
+    for (const auto& [name, app] : added_apps())
+      // One closing meanwhile is left out, as its window is.
+      if (auto pastes = desktop().paste_count(app))
+        apps.push_back({{"app", name}, {"hwnd", handle_json(app.hwnd)}, {"pastes", *pastes}});
+    auto waiting = desktop().waiting_request();
+    return {{"monitors", std::move(monitors)},
+            {"windows", std::move(windows)},
+            {"foreground", handle_json(desktop().foreground())},
+            {"tray", std::move(tray)},
+            {"hotkeys", std::move(hotkeys)},
+            {"apps", std::move(apps)},
+            {"waiting", waiting ? std::visit([](const auto& r) { return waiting_json(r); }, *waiting) : json(nullptr)}};
+  }
+
+  std::map<std::string, sim::App, std::less<>> added_apps() const {
+    std::lock_guard lock(channel.mutex_);
+    return channel.apps_;
+  }
+
+  json wait_for_user() const {
+    channel.hold_waiting_mode(from.id, request.at("on").get<bool>());
+    return nullptr;
+  }
+
+  json watch(const SimConnection& from) const {
+    json now = screen();
+    channel.watch_.add(from.id, now.dump(), [send = from.send](const std::string& snapshot) {
+      send(std::string(kScreenEventPrefix) + snapshot + "}");
+    });
+    return now;
   }
 
   json add_app() const {
@@ -147,9 +241,8 @@ struct SimOps {
   }
 
   json apps() const {
-    std::lock_guard lock(channel.mutex_);
     json all = json::array();
-    for (const auto& [name, app] : channel.apps_) {
+    for (const auto& [name, app] : added_apps()) {
       json entry = app_json(app);
       entry["app"] = name;
       all.push_back(std::move(entry));
@@ -233,13 +326,8 @@ struct SimOps {
 
   json menus() const {
     json all = json::array();
-    for (const auto& menu : desktop().menu_requests()) {
-      json items = json::array();
-      for (const auto& item : menu.items)
-        items.push_back({{"id", item.id}, {"text", item.text}, {"separator", item.separator},
-                         {"grayed", item.grayed}, {"checked", item.checked}});
-      all.push_back({{"owner", handle_json(menu.owner)}, {"items", items}, {"chosen", menu.chosen}});
-    }
+    for (const auto& menu : desktop().menu_requests())
+      all.push_back({{"owner", handle_json(menu.owner)}, {"items", menu_items_json(menu.items)}, {"chosen", menu.chosen}});
     return all;
   }
 
@@ -276,6 +364,7 @@ struct SimOps {
     std::lock_guard lock(channel.mutex_);
     channel.apps_.clear();
     channel.monitors_.clear();
+    channel.wait_holders_.clear();
     return nullptr;
   }
 };
@@ -324,6 +413,9 @@ const std::map<std::string, Op, std::less<>>& operations() {
       {"journal", &SimOps::journal},
       {"clear_journal", [](const SimOps&) { return done([] { sim::clear_journal(); }); }},
       {"reset", &SimOps::reset},
+      {"screen", &SimOps::screen},
+      {"watch", [](const SimOps& o) { return o.watch(o.from); }},
+      {"wait_for_user", &SimOps::wait_for_user},
   };
   return ops;
 }
@@ -343,12 +435,35 @@ json reply_to(const json& request, const SimOps& ops) {
 
 }  // namespace
 
-Result<std::string> SimChannel::handle(std::string_view text) {
+SimChannel::SimChannel(App app)
+    : app_(std::move(app)), watch_([this] {
+        static const json no_request;
+        static const SimConnection nobody;
+        return SimOps{*this, no_request, nobody}.screen().dump();
+      }) {}
+
+Result<std::string> SimChannel::handle(std::string_view text, const SimConnection& from) {
   json request = json::parse(text, nullptr, false);
   if (request.is_discarded()) return fail("the request is not JSON");
-  json reply = reply_to(request, SimOps{*this, request});
+  json reply = reply_to(request, SimOps{*this, request, from});
   if (request.is_object() && request.contains("id")) reply["id"] = request.at("id");
   return reply.dump();
+}
+
+void SimChannel::ended(const SimConnection& from) {
+  watch_.remove(from.id);
+  hold_waiting_mode(from.id, false);
+}
+
+void SimChannel::hold_waiting_mode(std::uint64_t connection, bool on) {
+  bool any = false;
+  {
+    std::lock_guard lock(mutex_);
+    if (on) wait_holders_.insert(connection);
+    else wait_holders_.erase(connection);
+    any = !wait_holders_.empty();
+  }
+  desktop_.set_wait_for_user(any);
 }
 
 }  // namespace quorbin::host::bridge

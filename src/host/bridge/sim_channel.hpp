@@ -56,32 +56,77 @@
 //   journal           call?                                      [{call,args,at_ms}]
 //   clear_journal     —                                          null
 //   reset             —                                          null
+//   screen            —                                          SCREEN (below)
+//   watch             —                                          SCREEN now; then, whenever it
+//                                                                changes, the frame
+//                                                                {"event":"screen","value":SCREEN}
+//                                                                until the connection ends
+//   wait_for_user     on: bool                                   null. While any connection that
+//                     switched it on is open, a menu, file dialog or message box that finds no
+//                     answer queued waits (SCREEN's "waiting" shows it) until choose_menu_item,
+//                     dismiss_menu, answer_open_dialog, answer_save_dialog or answer_message_box
+//                     answers it; the program's thread that opened it answers only the messages
+//                     sent to it meanwhile, as in a modal loop. Off again (or the last such
+//                     connection closed): one that waits ends as with nothing queued.
+//
+//   SCREEN: {monitors: [{rect,work,scale}] (primary first),
+//            windows: [{…as in windows, page, region}] top-level, front to back, hidden ones
+//              too; page: "/w/<label>/<page address>" for the host's windows, else null;
+//              region: null, or the window's region as rectangles in window coordinates,
+//            foreground: hwnd or null, tray: [{hwnd,id,tip}],
+//            hotkeys: [{modifiers,vk}] the keys registered hot keys take,
+//            apps: [{app,hwnd,pastes}] pastes: how many Ctrl+V the application has read,
+//            waiting: null | {kind:"menu",owner,at:[x,y],items:[as in menus]}
+//                          | {kind:"open_dialog"|"save_dialog",owner,title,filters:[{name,pattern}],
+//                             initial_file,initial_dir}
+//                          | {kind:"message_box",owner,text,caption,type}}
+#include <atomic>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "host/app.hpp"
+#include "host/bridge/screen_watch.hpp"
 #include "os/sim/desktop.hpp"
 
 namespace quorbin::host::bridge {
 
+// One /sim connection as the channel sees it.
+struct SimConnection {
+  std::uint64_t id = 0;  // from SimChannel::next_connection_id
+  // Sends a frame to the connection from any thread; a connection that is gone drops it.
+  std::function<void(std::string frame)> send;
+};
+
 class SimChannel {
  public:
-  explicit SimChannel(App app) : app_(std::move(app)) {}
+  explicit SimChannel(App app);
+
+  std::uint64_t next_connection_id() { return ++connections_; }
 
   // The reply to one request frame; may wait for the simulated programs, never for the network.
   // Fails for a frame that is not JSON at all, which ends the connection.
-  Result<std::string> handle(std::string_view request);
+  Result<std::string> handle(std::string_view request, const SimConnection& from);
+  // The connection ended: its stream stops and its hold on the waiting mode is released.
+  void ended(const SimConnection& from);
 
  private:
   friend struct SimOps;
+  void hold_waiting_mode(std::uint64_t connection, bool on);
+
   App app_;
   os::sim::Desktop desktop_;
-  std::mutex mutex_;  // guards apps_ and monitors_; no desktop call runs under it
+  std::atomic<std::uint64_t> connections_{0};
+  std::mutex mutex_;  // guards apps_, monitors_ and wait_holders_; no desktop call runs under it
   std::map<std::string, os::sim::App, std::less<>> apps_;
   std::vector<os::sim::MonitorSpec> monitors_;
+  std::set<std::uint64_t> wait_holders_;  // connections that switched the waiting mode on
+  ScreenWatch watch_;  // last: its thread reads the rest
 };
 
 }  // namespace quorbin::host::bridge

@@ -30,6 +30,14 @@ class AnswerQueue {
   std::optional<Answer> take() {
     return take([](const Answer&) { return true; });
   }
+  template <class Fits>
+  bool has(Fits fits) {
+    std::lock_guard lock(mutex_);
+    return std::find_if(answers_.begin(), answers_.end(), fits) != answers_.end();
+  }
+  bool has() {
+    return has([](const Answer&) { return true; });
+  }
   void record(Request request) {
     std::lock_guard lock(mutex_);
     requests_.push_back(std::move(request));

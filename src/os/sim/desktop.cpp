@@ -321,6 +321,17 @@ HWND Desktop::foreground() {
 
 std::vector<Paste> Desktop::pastes(const App& app) { return pastes_of(*application(app)); }
 
+std::optional<std::size_t> Desktop::paste_count(const App& app) {
+  std::shared_ptr<Application> running;
+  {
+    std::lock_guard lock(registry().mutex);
+    auto it = registry().apps.find(app.hwnd);
+    if (it == registry().apps.end()) return std::nullopt;
+    running = it->second;
+  }
+  return pastes_of(*running).size();
+}
+
 std::u16string Desktop::typed_text(const App& app) { return text_of(*application(app)); }
 
 int Desktop::render_requests(const App& app) { return render_requests_of(*application(app)); }

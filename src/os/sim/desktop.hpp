@@ -20,7 +20,7 @@
 //                  the mouse capture gets the button's and the cursor's messages, each returning
 //                  once that window's thread has handled it; so a caption drag follows the
 //                  cursor until the left button goes up, as Windows' move loop does).
-//   Display        set_monitors, add_monitor (full rectangle, work rectangle, scale).
+//   Display        set_monitors, add_monitor (full rectangle, work rectangle, scale), monitors.
 //   Processes      add_process, run_as: a test thread that acts as another program.
 //   Tray           click_tray (the user clicks an icon of the notification area with the left or
 //                  right button: its window gets the callback messages the icon's version asks
@@ -33,15 +33,20 @@
 //                  answer_message_box (a button id) queue the user's answer of the next dialog of
 //                  that kind; with nothing queued a file dialog is cancelled and a message box
 //                  closed. file_dialog_requests, message_box_requests: what each dialog asked.
+//   Waiting        set_wait_for_user(true): a menu or dialog that finds no answer queued waits
+//                  for one instead, as the real ones wait for the user; waiting_request tells
+//                  which one waits, and queueing its answer (or switching the mode off, which
+//                  ends it as with nothing queued) lets it return. The waiting thread still
+//                  answers the messages sent to it, as a modal loop does.
 //   System         set_os_version, set_user_locale: what RtlGetVersion and
 //                  GetUserDefaultLocaleName answer (by default 10.0.19045 and "en-US").
 //   Registry       registry_value: a value under HKEY_CURRENT_USER of the current user.
-//   Reading        windows, window_info, dwm_attribute, window_region, foreground, pastes, typed_text,
+//   Reading        windows, window_info, hotkeys, dwm_attribute, window_region, foreground, pastes, typed_text,
 //                  render_requests; the journal of the program's calls and failure injection
 //                  are in os/sim/journal.hpp.
 //   reset          closes the applications and returns clipboard, keyboard, mouse, monitors,
-//                  tray, queued menu and dialog answers with the records of menus and dialogs,
-//                  registry, system version and locale, journal and injected failures to their initial state; the program's
+//                  tray, queued menu and dialog answers with the records of menus and dialogs
+//                  (the waiting mode off), registry, system version and locale, journal and injected failures to their initial state; the program's
 //                  own windows and icons stay.
 // All timing follows util/clock.
 #include <cstdint>
@@ -49,6 +54,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "os/win32/clipboard.hpp"
@@ -198,6 +204,15 @@ struct MessageBoxRequest {
   int answer = 0;
 };
 
+// The menu or dialog that waits for the user's answer in the waiting mode.
+using WaitingRequest = std::variant<MenuRequest, FileDialogRequest, MessageBoxRequest>;
+
+// A hot key some thread registered.
+struct HotKeyInfo {
+  UINT modifiers = 0;  // MOD_ALT, MOD_CONTROL, MOD_SHIFT, MOD_WIN; without MOD_NOREPEAT
+  UINT vk = 0;
+};
+
 struct OsVersion {
   DWORD major = 10;
   DWORD minor = 0;
@@ -240,6 +255,7 @@ class Desktop {
 
   void set_monitors(const std::vector<MonitorSpec>& monitors);
   HMONITOR add_monitor(const MonitorSpec& monitor);
+  std::vector<MonitorSpec> monitors();  // the primary one first
 
   DWORD add_process(std::string_view image_name);
   // The calling thread belongs to `pid` from now on; its calls are not journaled.
@@ -263,6 +279,9 @@ class Desktop {
   std::vector<FileDialogRequest> file_dialog_requests();
   std::vector<MessageBoxRequest> message_box_requests();
 
+  void set_wait_for_user(bool on);
+  std::optional<WaitingRequest> waiting_request();
+
   void set_os_version(const OsVersion& version);
   void set_user_locale(std::string_view bcp47);
 
@@ -272,6 +291,7 @@ class Desktop {
 
   std::vector<WindowInfo> windows();  // top-level windows front to back, then message-only ones
   std::optional<WindowInfo> window_info(HWND hwnd);
+  std::vector<HotKeyInfo> hotkeys();
   std::optional<std::vector<BYTE>> dwm_attribute(HWND hwnd, DWORD attribute);
   // The region the window owns (SetWindowRgn), NULL for none; read it with the GDI calls.
   HRGN window_region(HWND hwnd);
@@ -280,6 +300,8 @@ class Desktop {
   std::optional<std::vector<RECT>> window_region_rects(HWND hwnd);
   HWND foreground();
   std::vector<Paste> pastes(const App& app);
+  // How many pastes it has read; none once it has closed.
+  std::optional<std::size_t> paste_count(const App& app);
   // What the application's document holds: typed characters and pasted text.
   std::u16string typed_text(const App& app);
   int render_requests(const App& app);

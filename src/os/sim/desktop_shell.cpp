@@ -1,6 +1,7 @@
 // The control API's side of the tray, menus, dialogs and the registry (sim/desktop.hpp).
 #include "os/sim/desktop.hpp"
 #include "os/sim/shell_ui.hpp"
+#include "os/sim/user_wait.hpp"
 #include "os/win32/registry.hpp"
 #include "util/utf8.hpp"
 
@@ -18,6 +19,17 @@ bool Desktop::click_tray(UINT id, MouseButton button) { return click_tray_icon(i
 
 std::vector<TrayIconInfo> Desktop::tray_icons() { return sim::tray_icons(); }
 
+namespace {
+
+// A menu or dialog that waits for its answer sees it at once.
+template <class Queue, class Answer>
+void queue_answer(Queue& queue, Answer answer) {
+  queue.queue(std::move(answer));
+  answer_queued();
+}
+
+}  // namespace
+
 std::optional<TrayIconInfo> Desktop::tray_icon(UINT id) {
   for (TrayIconInfo& icon : sim::tray_icons())
     if (icon.id == id) return std::move(icon);
@@ -26,23 +38,27 @@ std::optional<TrayIconInfo> Desktop::tray_icon(UINT id) {
 
 std::optional<IconImage> Desktop::icon_image(HICON icon) { return find_icon(icon); }
 
-void Desktop::choose_menu_item(UINT_PTR id) { menu_answers().queue(id); }
+void Desktop::choose_menu_item(UINT_PTR id) { queue_answer(menu_answers(), MenuAnswer{id}); }
 
-void Desktop::choose_menu_item(std::string_view text) { menu_answers().queue(std::string(text)); }
+void Desktop::choose_menu_item(std::string_view text) { queue_answer(menu_answers(), MenuAnswer{std::string(text)}); }
 
-void Desktop::dismiss_menu() { menu_answers().queue(DismissMenu{}); }
+void Desktop::dismiss_menu() { queue_answer(menu_answers(), MenuAnswer{DismissMenu{}}); }
 
 std::vector<MenuRequest> Desktop::menu_requests() { return menu_answers().requests(); }
 
 void Desktop::answer_open_dialog(std::optional<std::string> path) {
-  file_answers().queue(FileAnswer{FileDialogKind::Open, std::move(path)});
+  queue_answer(file_answers(), FileAnswer{FileDialogKind::Open, std::move(path)});
 }
 
 void Desktop::answer_save_dialog(std::optional<std::string> path) {
-  file_answers().queue(FileAnswer{FileDialogKind::Save, std::move(path)});
+  queue_answer(file_answers(), FileAnswer{FileDialogKind::Save, std::move(path)});
 }
 
-void Desktop::answer_message_box(int button) { message_box_answers().queue(button); }
+void Desktop::answer_message_box(int button) { queue_answer(message_box_answers(), button); }
+
+void Desktop::set_wait_for_user(bool on) { sim::set_wait_for_user(on); }
+
+std::optional<WaitingRequest> Desktop::waiting_request() { return sim::waiting_request(); }
 
 std::vector<FileDialogRequest> Desktop::file_dialog_requests() { return file_answers().requests(); }
 
@@ -53,6 +69,7 @@ std::optional<RegistryValue> Desktop::registry_value(std::string_view key, std::
 }
 
 void reset_shell_ui() {
+  set_wait_for_user(false);
   clear_tray();
   menu_answers().clear();
   file_answers().clear();

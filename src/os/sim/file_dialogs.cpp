@@ -1,10 +1,12 @@
 // The common file dialogs. The user is played by the control API: the next dialog of a kind
-// takes the oldest answer queued for that kind, and with none it is cancelled. Every dialog is
+// takes the oldest answer queued for that kind, and with none it is cancelled (in the waiting
+// mode it waits for one). Every dialog is
 // recorded with what it asked, so tests can check its title, filters and default name.
 #include <fmt/format.h>
 
 #include "os/sim/journal.hpp"
 #include "os/sim/shell_ui.hpp"
+#include "os/sim/user_wait.hpp"
 #include "os/win32/dialog.hpp"
 #include "os/win32/errors.hpp"
 #include "util/utf8.hpp"
@@ -111,7 +113,9 @@ BOOL file_dialog(FileDialogKind kind, const char* call, LPOPENFILENAMEW ofn) {
     return FALSE;
   }
   FileDialogRequest request = request_of(kind, *ofn);
-  auto answer = file_answers().take([&](const FileAnswer& a) { return a.kind == kind; });
+  auto of_kind = [&](const FileAnswer& a) { return a.kind == kind; };
+  wait_for_answer(request, [&] { return file_answers().has(of_kind); });
+  auto answer = file_answers().take(of_kind);
   BOOL chosen = FALSE;
   if (answer && answer->path) {
     std::u16string path = with_default_extension(utf8::to_utf16(*answer->path), ofn->lpstrDefExt);

@@ -1,6 +1,6 @@
 // Popup menus. Tracking does not wait for a user: the control API has queued what the user does
 // with the next menu (an item, or a click elsewhere), and with nothing queued the menu is
-// dismissed at once, as by a click outside it.
+// dismissed at once, as by a click outside it; in the waiting mode it waits for that answer.
 #include <fmt/format.h>
 
 #include <map>
@@ -10,6 +10,7 @@
 #include "os/sim/journal.hpp"
 #include "os/sim/queue.hpp"
 #include "os/sim/shell_ui.hpp"
+#include "os/sim/user_wait.hpp"
 #include "os/win32/errors.hpp"
 #include "os/win32/menu.hpp"
 #include "util/crash.hpp"
@@ -45,7 +46,9 @@ bool choosable(const MenuItemInfo& item, const MenuAnswer& answer) {
 
 // The id the user picks, 0 for a dismissal; an answer naming no item that can be chosen (grayed,
 // a separator, or not in this menu) is a click that closes the menu.
-UINT_PTR choice(const std::vector<MenuItemInfo>& items) {
+UINT_PTR choice(const MenuRequest& shown) {
+  wait_for_answer(shown, [] { return menu_answers().has(); });
+  const std::vector<MenuItemInfo>& items = shown.items;
   auto answer = menu_answers().take();
   if (!answer) return 0;
   for (const MenuItemInfo& item : items)
@@ -72,8 +75,10 @@ BOOL track(HMENU menu, UINT flags, int x, int y, HWND owner) {
   if (!items) return failed(ERROR_INVALID_MENU_HANDLE, FALSE);
   auto in_front = owner_in_front(owner);
   if (!in_front) return FALSE;
-  const UINT_PTR chosen = choice(*items);
-  menu_answers().record(MenuRequest{owner, POINT{x, y}, flags, *items, *in_front, chosen});
+  MenuRequest request{owner, POINT{x, y}, flags, std::move(*items), *in_front, 0};
+  const UINT_PTR chosen = choice(request);
+  request.chosen = chosen;
+  menu_answers().record(std::move(request));
   if (flags & TPM_RETURNCMD) return static_cast<BOOL>(chosen);
   if (chosen != 0 && !(flags & TPM_NONOTIFY)) post_command(owner, chosen);
   return TRUE;

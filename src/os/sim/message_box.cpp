@@ -1,5 +1,5 @@
-// The message box. Its answer is the button the control API queued; with none queued the user
-// closes the box, which answers as its Escape key does: IDCANCEL where there is a Cancel button,
+// The message box. Its answer is the button the control API queued (in the waiting mode, once
+// one is queued); with none queued the user closes the box, which answers as its Escape key does: IDCANCEL where there is a Cancel button,
 // IDOK for a lone OK button. A box without either (Yes/No, Abort/Retry/Ignore) cannot be closed
 // that way, and the simulation takes the negative choice (IDNO, IDABORT) instead of inventing
 // an answer the box does not offer.
@@ -10,6 +10,7 @@
 #include "os/sim/failure.hpp"
 #include "os/sim/journal.hpp"
 #include "os/sim/shell_ui.hpp"
+#include "os/sim/user_wait.hpp"
 #include "os/win32/dialog.hpp"
 #include "os/win32/errors.hpp"
 #include "util/utf8.hpp"
@@ -44,13 +45,15 @@ int MessageBoxW(HWND hWnd, LPCWSTR lpText, LPCWSTR lpCaption, UINT uType) {
   auto buttons = sim::buttons_of(uType);
   if (!buttons) return sim::failed(ERROR_INVALID_PARAMETER, 0);
   if (hWnd != nullptr && !sim::window_exists(hWnd)) return 0;
+  sim::MessageBoxRequest request{
+      hWnd, lpText ? utf8::from_utf16_lossy(lpText) : std::string(),
+      lpCaption ? std::optional<std::string>(utf8::from_utf16_lossy(lpCaption)) : std::nullopt, uType, 0};
+  sim::wait_for_answer(request, [] { return sim::message_box_answers().has(); });
   // A queued button the box does not have cannot be pressed: the user closes the box instead.
   auto queued = sim::message_box_answers().take();
-  const int answer = queued && std::ranges::find(buttons->ids, *queued) != buttons->ids.end() ? *queued
-                                                                                               : buttons->closed;
-  sim::message_box_answers().record(sim::MessageBoxRequest{
-      hWnd, lpText ? utf8::from_utf16_lossy(lpText) : std::string(),
-      lpCaption ? std::optional<std::string>(utf8::from_utf16_lossy(lpCaption)) : std::nullopt, uType, answer});
+  request.answer = queued && std::ranges::find(buttons->ids, *queued) != buttons->ids.end() ? *queued : buttons->closed;
+  const int answer = request.answer;
+  sim::message_box_answers().record(std::move(request));
   return answer;
 }
 
