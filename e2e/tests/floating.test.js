@@ -5,14 +5,14 @@ import { test } from "node:test";
 
 import { expectNoSeriousViolations } from "./a11y.js";
 import { admittedPage, eventually, pageModuleSource, useProgramAndBrowser } from "./harness.js";
-import { simOp } from "./sim.js";
+import { simOneFrom } from "./sim.js";
 
 const session = useProgramAndBrowser();
 const EDITOR = "editor.exe";
 const VK_CONTROL = 0x11;
 
 let dock;
-const sim = (op) => dock.evaluate(simOp, op);
+const sim = (op) => simOneFrom(dock, op);
 
 let ipcSource;
 

@@ -7,6 +7,7 @@ import { setTimeout as delay } from "node:timers/promises";
 
 import { expectNoSeriousViolations } from "./a11y.js";
 import { admittedPage, eventually, evaluateWithBridge, pageModuleSource, useProgramAndBrowser } from "./harness.js";
+import { simFrom } from "./sim.js";
 
 const session = useProgramAndBrowser();
 const notifySource = pageModuleSource("notify/notify.ts");
@@ -18,13 +19,6 @@ async function senderPage() {
     window.sender = await import(URL.createObjectURL(new Blob([source], { type: "text/javascript" })));
   }, notifySource);
   return page;
-}
-
-// The /sim operations `ops`, run from `page`; resolves with their values.
-async function simRequests(page, ops) {
-  // The work runs from its source alone, so the operations wait for it on the page.
-  await page.evaluate((ops) => (window.pendingSimOps = ops), ops);
-  return evaluateWithBridge(page, ({ sim }) => sim.simRequests(window.pendingSimOps));
 }
 
 // The notifications window's page at the window's own size, recording the commands it sends.
@@ -53,7 +47,7 @@ async function withToastPages({ theme = "dark", monitors } = {}, body) {
   const sender = await senderPage();
   let notifications;
   try {
-    if (monitors) await simRequests(sender, [{ op: "monitors", monitors }]);
+    if (monitors) await simFrom(sender, [{ op: "monitors", monitors }]);
     notifications = await notificationsPage(theme);
     await body({ sender, ...notifications });
   } finally {
@@ -68,7 +62,7 @@ function notify(sender, payload) {
 
 // The simulated notification window: {visible, rect, region}.
 async function notificationWindow(sender) {
-  const [windows] = await simRequests(sender, [{ op: "windows" }]);
+  const [windows] = await simFrom(sender, [{ op: "windows" }]);
   return windows.find((w) => w.label === "notifications");
 }
 

@@ -5,7 +5,7 @@ import { test } from "node:test";
 
 import { expectNoSeriousViolations } from "./a11y.js";
 import { admittedPage, eventually, useProgramAndBrowser } from "./harness.js";
-import { simOp } from "./sim.js";
+import { simOneFrom } from "./sim.js";
 
 const session = useProgramAndBrowser();
 const MOD_CONTROL = 0x0002;
@@ -15,7 +15,7 @@ const texts = ["alpha one", "beta two", "gamma three"];
 
 let dock;
 let popup;
-const sim = (op) => dock.evaluate(simOp, op);
+const sim = (op) => simOneFrom(dock, op);
 
 async function popupWindow() {
   const windows = await sim({ op: "windows" });

@@ -1,7 +1,7 @@
 // What the settings window's browser tests share: the settings window's page, requests to the
 // simulated desktop and the page's bridge from any admitted page, and the toasts the pages send.
 import { admittedPage, pageModuleSource } from "./harness.js";
-import { simRequests } from "./sim.js";
+import { simFrom } from "./sim.js";
 
 /** The admitted dock page and the settings window's page, both in `session`'s browser. */
 export async function openSettingsWindow(session) {
@@ -11,17 +11,6 @@ export async function openSettingsWindow(session) {
   await settings.goto(`${session.program.url}/w/settings/index.html?window=settings`);
   await settings.getByRole("heading", { level: 1 }).waitFor();
   return { dock, settings };
-}
-
-/** Sends `ops` to the simulated desktop from inside `page`; resolves with their values. */
-export function sim(page, ops) {
-  return page.evaluate(
-    async ({ source, ops }) => {
-      const { simRequests } = await import(URL.createObjectURL(new Blob([source], { type: "text/javascript" })));
-      return simRequests(ops);
-    },
-    { source: `export ${simRequests.toString()}`, ops },
-  );
 }
 
 /**
@@ -45,6 +34,6 @@ export function invokeIn(page, cmd, args = {}) {
 
 /** Whether the window labelled `label` is visible on the simulated desktop. */
 export async function windowVisible(page, label) {
-  const [windows] = await sim(page, [{ op: "windows" }]);
+  const [windows] = await simFrom(page, [{ op: "windows" }]);
   return windows.find((w) => w.label === label)?.visible === true;
 }

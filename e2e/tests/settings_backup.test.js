@@ -8,7 +8,8 @@ import { after, test } from "node:test";
 
 import { expectNoSeriousViolations } from "./a11y.js";
 import { eventually, useProgramAndBrowser } from "./harness.js";
-import { invokeIn, loadBridge, openSettingsWindow, sim } from "./settingsPages.js";
+import { invokeIn, loadBridge, openSettingsWindow } from "./settingsPages.js";
+import { simFrom } from "./sim.js";
 
 const session = useProgramAndBrowser();
 const folder = mkdtempSync(path.join(tmpdir(), "quorbin-backup-"));
@@ -23,7 +24,7 @@ const lastToast = async () => (await toasts()).at(-1);
 const itemTexts = async () => (await invokeIn(pages.dock, "list_items", { limit: 100 })).map((item) => item.textPreview);
 
 async function copy(text) {
-  await sim(pages.dock, [{ op: "copy", app: "editor.exe", formats: { CF_UNICODETEXT: text } }]);
+  await simFrom(pages.dock, [{ op: "copy", app: "editor.exe", formats: { CF_UNICODETEXT: text } }]);
   await eventually(async () => (await itemTexts()).includes(text), `${text} captured`);
   return (await invokeIn(pages.dock, "list_items", { limit: 100 })).find((item) => item.textPreview === text).id;
 }
@@ -37,7 +38,7 @@ async function emptyHistory() {
 const passphraseDialog = () => pages.settings.getByRole("dialog");
 
 async function importFile(file) {
-  await sim(pages.dock, [{ op: "answer_open_dialog", path: file }]);
+  await simFrom(pages.dock, [{ op: "answer_open_dialog", path: file }]);
   await pages.settings.getByRole("button", { name: "Import from file…" }).click();
   const confirm = pages.settings.getByRole("alertdialog", { name: "Import backup?" });
   assert.match(await confirm.textContent(), /contains encrypted accounts\/cards/);
@@ -48,7 +49,7 @@ async function importFile(file) {
 test("an export with accounts and cards asks for a passphrase and writes no secret in clear", async () => {
   pages = await openSettingsWindow(session);
   await loadBridge(pages.dock);
-  await sim(pages.dock, [{ op: "add_app", image: "editor.exe" }]);
+  await simFrom(pages.dock, [{ op: "add_app", image: "editor.exe" }]);
   await copy("a note to keep");
   const login = await copy("ana@example.com");
   const password = await copy(secrets.password);
@@ -79,7 +80,7 @@ test("an export with accounts and cards asks for a passphrase and writes no secr
   assert.equal(await submit.isDisabled(), true);
   await field.fill(secrets.passphrase);
   await passphraseDialog().getByLabel("Confirm passphrase").fill(secrets.passphrase);
-  await sim(pages.dock, [{ op: "answer_save_dialog", path: backupFile }]);
+  await simFrom(pages.dock, [{ op: "answer_save_dialog", path: backupFile }]);
   await submit.click();
 
   // The key derivation runs inside the command, which takes a while in the checked debug build.
@@ -136,19 +137,19 @@ test("without accounts or cards nothing asks for a passphrase, and a file that i
 
   // A cancelled save dialog changes nothing and says nothing.
   const toastsBefore = (await toasts()).length;
-  await sim(pages.dock, [{ op: "answer_save_dialog", path: null }]);
+  await simFrom(pages.dock, [{ op: "answer_save_dialog", path: null }]);
   await exportButton.click();
   await eventually(async () => !(await exportButton.isDisabled()), "the export done");
   assert.equal((await toasts()).length, toastsBefore);
 
-  await sim(pages.dock, [{ op: "answer_save_dialog", path: plainFile }]);
+  await simFrom(pages.dock, [{ op: "answer_save_dialog", path: plainFile }]);
   await exportButton.click();
   assert.equal(await passphraseDialog().count(), 0);
   await eventually(async () => (await lastToast())?.subtitle === "plain.json", "the saved toast", 1600);
   const written = JSON.parse(readFileSync(plainFile, "utf8"));
   assert.deepEqual(written.frontendSettings, { theme: null, lang: null, filterOrder: null, chipAlignment: null });
 
-  await sim(pages.dock, [{ op: "answer_open_dialog", path: plainFile }]);
+  await simFrom(pages.dock, [{ op: "answer_open_dialog", path: plainFile }]);
   await pages.settings.getByRole("button", { name: "Import from file…" }).click();
   const confirm = pages.settings.getByRole("alertdialog", { name: "Import backup?" });
   assert.match(await confirm.textContent(), /Settings and shortcuts in the backup will replace your current values\./);
@@ -158,7 +159,7 @@ test("without accounts or cards nothing asks for a passphrase, and a file that i
 
   const notBackup = path.join(folder, "not-a-backup.json");
   writeFileSync(notBackup, '{"hello": "world"}');
-  await sim(pages.dock, [{ op: "answer_open_dialog", path: notBackup }]);
+  await simFrom(pages.dock, [{ op: "answer_open_dialog", path: notBackup }]);
   await pages.settings.getByRole("button", { name: "Import from file…" }).click();
   await eventually(async () => (await lastToast())?.title === "Import failed", "the failed toast");
   assert.ok((await lastToast()).subtitle.length > 0, "the shell's text");

@@ -5,7 +5,8 @@ import { test } from "node:test";
 
 import { expectNoSeriousViolations } from "./a11y.js";
 import { eventually, useProgramAndBrowser } from "./harness.js";
-import { invokeIn, loadBridge, openSettingsWindow, sim, windowVisible } from "./settingsPages.js";
+import { invokeIn, loadBridge, openSettingsWindow, windowVisible } from "./settingsPages.js";
+import { simFrom } from "./sim.js";
 
 const session = useProgramAndBrowser();
 
@@ -19,7 +20,7 @@ const VK_V = 0x56;
 test("Ctrl+Alt+K recorded for the dock replaces Ctrl+Shift+V until Reset all brings it back", async () => {
   const { dock, settings } = await openSettingsWindow(session);
   await loadBridge(dock);
-  const pressed = async (modifiers, vk) => (await sim(dock, [{ op: "press_hotkey", modifiers, vk }]))[0];
+  const pressed = async (modifiers, vk) => (await simFrom(dock, [{ op: "press_hotkey", modifiers, vk }]))[0];
   const hideDock = async () => {
     await invokeIn(dock, "finalize_dock_hide");
     await eventually(async () => !(await windowVisible(dock, "main")), "the dock hidden");

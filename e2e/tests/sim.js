@@ -36,18 +36,14 @@ export async function copyText(app, text) {
   return copied;
 }
 
-// Sends one /sim operation and resolves with its value; a refused operation rejects.
-export async function simOp(op) {
-  const socket = new WebSocket(`ws://${location.host}/sim`);
-  await new Promise((resolve, reject) => {
-    socket.onopen = resolve;
-    socket.onerror = reject;
-  });
-  const reply = await new Promise((resolve) => {
-    socket.onmessage = (message) => resolve(JSON.parse(message.data));
-    socket.send(JSON.stringify(op));
-  });
-  socket.close();
-  if (!reply.ok) throw new Error(reply.error);
-  return reply.value;
+// The /sim requests `ops` sent from inside `page` (a page the bridge served); resolves with their
+// values, or fails with the first error.
+export function simFrom(page, ops) {
+  return page.evaluate(simRequests, ops);
+}
+
+// One /sim request sent from inside `page`; resolves with its value.
+export async function simOneFrom(page, op) {
+  const [value] = await simFrom(page, [op]);
+  return value;
 }
