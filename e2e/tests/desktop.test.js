@@ -4,7 +4,7 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 
 import { admissionAddress, eventually, evaluateWithBridge, useProgramAndBrowser } from "./harness.js";
-import { simRequests } from "./sim.js";
+import { simFrom } from "./sim.js";
 
 const session = useProgramAndBrowser();
 
@@ -21,9 +21,7 @@ async function openDesktop() {
   return page;
 }
 
-async function sim(page, ...ops) {
-  return page.evaluate(`(${simRequests})(${JSON.stringify(ops)})`);
-}
+const sim = (page, ...ops) => simFrom(page, ops);
 
 async function programWindow(page, label) {
   const [windows] = await sim(page, { op: "windows" });
