@@ -1,5 +1,6 @@
 import { storageKeys, type StorageKey } from "../storage/keys";
-import { storedFlag, writeStored } from "../storage/local";
+import { invoke } from "../bridge/ipc";
+import { readStored, removeStored, storedFlag, writeStored } from "../storage/local";
 import { announce, invokeIgnoringFailure } from "../sync/bestEffort";
 import { pageEvents } from "../sync/pageEvents";
 import { clampMaxCount, thresholdOrDefault, type NotificationPosition } from "./pageSettings";
@@ -15,7 +16,8 @@ export interface SettingsSetters {
   setNotificationsEnabled(enabled: boolean): Promise<void>;
   setNotificationPosition(position: NotificationPosition): Promise<void>;
   setNotificationMaxCount(count: number): Promise<void>;
-  setMonitoringEnabled(enabled: boolean): Promise<void>;
+  /** Resolves false, with everything as it was, when the shell refused the switch. */
+  setMonitoringEnabled(enabled: boolean): Promise<boolean>;
   setExpiringInboxEnabled(enabled: boolean): Promise<void>;
   setExpiringInboxThreshold(days: number): Promise<void>;
 }
@@ -114,16 +116,24 @@ export function settingsSetters(api: SettingsApi): SettingsSetters {
         warning: "notify-max emit failed",
       });
     },
-    setMonitoringEnabled: (enabled) =>
-      commit(api, {
-        key: storageKeys.monitoring,
-        stored: storedFlag(enabled),
-        fields: { monitoringEnabled: enabled },
-        command: { name: "set_monitoring_enabled", args: { enabled } },
-        event: pageEvents.monitoringChanged,
-        payload: enabled,
-        warning: "monitoring emit failed",
-      }),
+    // Unlike the other switches, a refused one is undone: the page would otherwise report a pause
+    // while the shell goes on capturing.
+    async setMonitoringEnabled(enabled) {
+      const before = { stored: readStored(storageKeys.monitoring), enabled: api.getState().monitoringEnabled };
+      writeStored(storageKeys.monitoring, storedFlag(enabled));
+      api.setState({ monitoringEnabled: enabled });
+      try {
+        await invoke("set_monitoring_enabled", { enabled });
+      } catch (error) {
+        console.warn("set_monitoring_enabled failed", error);
+        if (before.stored === null) removeStored(storageKeys.monitoring);
+        else writeStored(storageKeys.monitoring, before.stored);
+        api.setState({ monitoringEnabled: before.enabled });
+        return false;
+      }
+      await announce(pageEvents.monitoringChanged, enabled, "monitoring emit failed");
+      return true;
+    },
     setExpiringInboxEnabled: (enabled) =>
       commit(api, {
         key: storageKeys.expiringInboxEnabled,

@@ -103,13 +103,35 @@ describe("SettingsStore setters", () => {
     expect(host.emitted).toEqual([{ event: "quorbin-notifications-changed", payload: { kind: "position", value: "top-left" } }]);
   });
 
-  it("ignores a failing command and still sends the event", async () => {
-    host.fail("set_monitoring_enabled", { message: "monitor gone" });
+  it("ignores a failing command of a switch and still sends the event", async () => {
+    host.fail("set_link_previews_enabled", { message: "fetcher gone" });
     const store = await loadStore();
-    await store.getState().setMonitoringEnabled(false);
+    await store.getState().setLinkPreviewsEnabled(false);
+    expect(store.getState().linkPreviewsEnabled).toBe(false);
+    expect(localStorage.getItem("quorbin.linkPreviews")).toBe("0");
+    expect(host.emitted).toEqual([{ event: "quorbin-link-previews-changed", payload: false }]);
+  });
+
+  it.each([
+    ["with a stored value", "1"],
+    ["with nothing stored", null],
+  ])("undoes a monitoring switch that the shell refused, %s, and tells no window", async (_case, stored) => {
+    if (stored !== null) localStorage.setItem("quorbin.monitoring", stored);
+    host.fail("set_monitoring_enabled", { message: "monitor gone" });
+    const warn = vi.spyOn(console, "warn").mockImplementation(() => {});
+    const store = await loadStore();
+    expect(store.getState().monitoringEnabled).toBe(true);
+    await expect(store.getState().setMonitoringEnabled(false)).resolves.toBe(false);
+    expect(store.getState().monitoringEnabled).toBe(true);
+    expect(localStorage.getItem("quorbin.monitoring")).toBe(stored);
+    expect(host.emitted).toEqual([]);
+    expect(warn).toHaveBeenCalledWith("set_monitoring_enabled failed", { message: "monitor gone" });
+  });
+
+  it("reports a monitoring switch the shell took", async () => {
+    const store = await loadStore();
+    await expect(store.getState().setMonitoringEnabled(false)).resolves.toBe(true);
     expect(store.getState().monitoringEnabled).toBe(false);
-    expect(localStorage.getItem("quorbin.monitoring")).toBe("0");
-    expect(host.emitted).toEqual([{ event: "quorbin-monitoring-changed", payload: false }]);
   });
 
   it("warns with the setter's text when the event cannot be sent, keeping the change", async () => {

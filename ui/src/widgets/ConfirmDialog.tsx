@@ -1,0 +1,79 @@
+import { useEffect, useId, useRef } from "react";
+
+import { registerModal } from "./modalState";
+
+export interface ConfirmDialogProps {
+  title: string;
+  message?: string;
+  confirmLabel: string;
+  cancelLabel: string;
+  destructive?: boolean;
+  onConfirm(): void;
+  onCancel(): void;
+}
+
+/** A modal question over the whole window; mounted means shown. */
+export function ConfirmDialog({ title, message, confirmLabel, cancelLabel, destructive = false, onConfirm, onCancel }: ConfirmDialogProps) {
+  const titleId = useId();
+  const messageId = useId();
+  const confirmRef = useRef<HTMLButtonElement>(null);
+  // The listener is installed once; the latest actions are read through the ref.
+  const actions = useRef({ onConfirm, onCancel });
+  actions.current = { onConfirm, onCancel };
+
+  useEffect(() => registerModal(), []);
+
+  useEffect(() => {
+    confirmRef.current?.focus();
+  }, []);
+
+  useEffect(() => {
+    // Capture phase, so the window's and the strip's own key handlers never see these keys.
+    const onKey = (event: KeyboardEvent) => {
+      if (event.key !== "Escape" && event.key !== "Enter") return;
+      event.preventDefault();
+      event.stopPropagation();
+      if (event.key === "Escape") actions.current.onCancel();
+      else actions.current.onConfirm();
+    };
+    window.addEventListener("keydown", onKey, true);
+    return () => window.removeEventListener("keydown", onKey, true);
+  }, []);
+
+  return (
+    <div className="fixed inset-0 z-[100] flex items-center justify-center" data-no-drag>
+      <div className="absolute inset-0 bg-black/45" data-testid="confirm-dim" onClick={onCancel} />
+      <div
+        role="alertdialog"
+        aria-modal="true"
+        aria-labelledby={titleId}
+        aria-describedby={message ? messageId : undefined}
+        className="relative flex w-[360px] max-w-[calc(100vw-32px)] flex-col gap-2 rounded-xl border border-white/10 p-4 text-xs shadow-lg"
+        style={{ background: "var(--bg-base-bot)", color: "var(--fg)" }}
+      >
+        <h2 id={titleId} className="text-[14px] font-semibold">
+          {title}
+        </h2>
+        {message && (
+          <p id={messageId} className="leading-relaxed text-white/70">
+            {message}
+          </p>
+        )}
+        <div className="mt-2 flex justify-end gap-2">
+          <button type="button" className="rounded-md px-3 py-1.5 font-medium text-white/70 hover:bg-white/[0.06]" onClick={onCancel}>
+            {cancelLabel}
+          </button>
+          <button
+            ref={confirmRef}
+            type="button"
+            // The accent's darker shade keeps white text readable.
+            className={`rounded-md px-3 py-1.5 font-medium text-[#ffffff] ${destructive ? "bg-red-500 hover:bg-red-400" : "bg-[#0369a1] hover:bg-[#0284c7]"}`}
+            onClick={onConfirm}
+          >
+            {confirmLabel}
+          </button>
+        </div>
+      </div>
+    </div>
+  );
+}
