@@ -172,16 +172,23 @@ describe("ItemsStore operations", () => {
     const error = vi.spyOn(console, "error").mockImplementation(() => {});
     host.fail(command, { message: "delete_many_items: batch size 6000 exceeds limit 5000" });
     const store = await loadStore();
-    await (store.getState()[operation] as (ids: string[], pinned?: boolean) => Promise<void>)([A], true);
+    const taken = await (store.getState()[operation] as (ids: string[], pinned?: boolean) => Promise<boolean>)([A], true);
     expect(error).toHaveBeenCalledWith(log, { message: "delete_many_items: batch size 6000 exceeds limit 5000" });
     expect(host.commands()).toEqual([command, ...reloads]);
+    expect(taken).toBe(false);
+  });
+
+  it.each(["removeMany", "pinMany", "purgeMany"] as const)("%s tells its caller that the shell took the batch", async (operation) => {
+    const store = await loadStore();
+    const taken = await (store.getState()[operation] as (ids: string[], pinned?: boolean) => Promise<boolean>)([A], true);
+    expect(taken).toBe(true);
   });
 
   it("restoreMany restores every other id when one fails, then reloads both lists", async () => {
     const error = vi.spyOn(console, "error").mockImplementation(() => {});
     host.answer("restore_item", ({ id }) => (id === B ? Promise.reject({ message: `item ${B} not found` }) : null));
     const store = await loadStore();
-    await store.getState().restoreMany([A, B, C]);
+    expect(await store.getState().restoreMany([A, B, C])).toBe(2);
     expect(host.argsOf("restore_item")).toEqual([{ id: A }, { id: B }, { id: C }]);
     expect(error).toHaveBeenCalledWith("restoreMany: restore failed for", B, { message: `item ${B} not found` });
     expect(host.commands().slice(3)).toEqual(["list_items", "trash_count", "list_trash"]);

@@ -1,0 +1,99 @@
+import { Check, Copy, Pin, PinOff, RotateCcw, Trash, type LucideIcon } from "lucide-react";
+import { useEffect, useRef, type MouseEvent } from "react";
+
+import { createCardActionGuard } from "../../../actions/actionGuard";
+import { Tooltip } from "../../../chips/Tooltip";
+import type { CategoryKind } from "../../../classify/types";
+import { useLangStore } from "../../../i18n/langStore";
+import type { ItemSummary } from "../../../items/types";
+import { displayCombo } from "../../../shortcuts/combo";
+import type { ShortcutId } from "../../../shortcuts/defaults";
+import { useShortcutsStore } from "../../../shortcuts/shortcutsStore";
+import { useCopyFeedback, type CopyMark } from "./useCopyFeedback";
+
+export interface CardButtonCallbacks {
+  onCopy(): Promise<void>;
+  /** Pin or unpin; restore in the trash view. */
+  onPinToggle(): Promise<void>;
+  /** Move to the trash; delete forever in the trash view. */
+  onDelete(): Promise<void>;
+}
+
+interface ButtonSpec {
+  id: string;
+  tipKey: string;
+  shortcutId: ShortcutId;
+  icon: LucideIcon;
+  run(): void;
+  className?: string;
+}
+
+function HoverButton({ spec, mark }: { spec: ButtonSpec; mark: CopyMark | null }) {
+  const t = useLangStore((state) => state.t);
+  const combo = useShortcutsStore((state) => state.shortcuts[spec.shortcutId]);
+  const marked = mark?.button === spec.id ? mark : null;
+  const Icon = marked && !marked.failed ? Check : spec.icon;
+  const label = marked?.failed ? t("tip.copyFailed") : t(spec.tipKey);
+  const tone = marked ? (marked.failed ? "bg-red-500/90" : "bg-emerald-500/90") : "bg-black/50 hover:bg-black/70";
+  return (
+    <Tooltip label={label} shortcut={marked?.failed || !combo ? undefined : displayCombo(combo)}>
+      <button
+        type="button"
+        aria-label={label}
+        data-button={spec.id}
+        className={`flex h-6 w-6 items-center justify-center rounded-md text-[#ffffffcc] backdrop-blur ${tone} ${spec.className ?? ""}`}
+        onClick={(event: MouseEvent) => {
+          event.stopPropagation();
+          spec.run();
+        }}
+      >
+        <Icon size={11} aria-hidden />
+      </button>
+    </Tooltip>
+  );
+}
+
+/** The buttons that show while the pointer is over a card (and while a copy mark shows). */
+export function CardButtons({ item, category, isTrash, callbacks }: { item: ItemSummary; category: CategoryKind; isTrash: boolean; callbacks: CardButtonCallbacks }) {
+  const { mark, run } = useCopyFeedback();
+  const guard = useRef(createCardActionGuard());
+  useEffect(() => {
+    const own = guard.current;
+    return () => own.dispose();
+  }, []);
+  const guarded = (action: () => Promise<void>) => () => void guard.current.run(action);
+  const vault = category === "credential" || category === "card";
+  const file = category === "file" && !isTrash;
+
+  const specs: ButtonSpec[] = [];
+  if (!vault && !file) specs.push({ id: "copy", tipKey: "tip.copy", shortcutId: "card.copy", icon: Copy, run: () => void run("copy", callbacks.onCopy) });
+  if (isTrash && !file) {
+    specs.push({ id: "restore", tipKey: "tip.restore", shortcutId: "trash.restore", icon: RotateCcw, run: guarded(callbacks.onPinToggle), className: "hover:text-emerald-400" });
+  } else {
+    specs.push({
+      id: "pin",
+      tipKey: item.isPinned ? "tip.unpin" : "tip.pin",
+      shortcutId: "card.pin",
+      icon: item.isPinned ? PinOff : Pin,
+      run: guarded(callbacks.onPinToggle),
+      className: item.isPinned ? "text-amber-400" : "",
+    });
+  }
+  specs.push({
+    id: "delete",
+    tipKey: isTrash ? "tip.purge" : "tip.delete",
+    shortcutId: "card.delete",
+    icon: Trash,
+    // Outside the guard.
+    run: () => void callbacks.onDelete().catch(() => {}),
+    className: "hover:bg-red-500/80",
+  });
+
+  return (
+    <div className={`card-buttons absolute right-1 top-1 z-10 flex gap-1 ${mark ? "card-buttons-held" : ""}`} data-no-drag>
+      {specs.map((spec) => (
+        <HoverButton key={spec.id} spec={spec} mark={mark} />
+      ))}
+    </div>
+  );
+}
