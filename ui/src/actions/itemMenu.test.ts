@@ -1,4 +1,4 @@
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 
 import type { ContentType, ItemSummary } from "../items/types";
 import { leaveWindow } from "../test/fakeHost";
@@ -53,6 +53,9 @@ const shape = (rows: Awaited<ReturnType<typeof menuFor>>["rows"]) =>
 
 const texts = [item(1), item(2), item(3), item(4), item(5)];
 const ids = (...n: number[]) => n.map(id);
+
+// The first import transforms the menus and everything they act through; later ones only evaluate them.
+beforeAll(() => import("./itemMenu"), 60_000);
 
 beforeEach(() => {
   host = scriptedPage("main");
