@@ -7,6 +7,7 @@ import type { ShortcutMap } from "../shortcuts/defaults";
 import { separatorRow, type MenuRow } from "../widgets/menuRow";
 import type { ActionGuard } from "./actionGuard";
 import { itemActions, selectionActions, type Action, type ActionEnv, type Selection } from "./registry";
+import { runAction } from "./runAction";
 import { fileActions, menuSavableTypes, pinDesktopAction, saveActions, savesAccount, savesCard, vaultCopyActions } from "./vaultFileActions";
 
 export interface MenuContext {
@@ -36,18 +37,13 @@ function rowsOf<T>(entries: ReadonlyArray<Entry<T>>, target: T, context: MenuCon
     if (typeof entry === "string") return separatorRow(entry);
     const key = entry.labelKey(target);
     const combo = context.shortcuts[entry.shortcutId];
-    const perform = () => entry.perform(context.env, target);
     return {
       id: entry.name,
       label: entry.count ? context.tn(key, entry.count(target)) : context.t(key),
       icon: entry.icon(target),
       ...(combo ? { shortcut: displayCombo(combo) } : {}),
       ...(entry.destructive ? { destructive: true } : {}),
-      onSelect: () => {
-        // Unguarded rows report nothing of a failure: the action sent no toast.
-        if (entry.guarded) void context.guard.run(perform);
-        else void perform().catch(() => {});
-      },
+      onSelect: () => void runAction(entry, target, context.env, context.guard),
     };
   });
 }

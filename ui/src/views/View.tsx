@@ -1,5 +1,5 @@
 import type { ViewChoice } from "../shell/chooseView";
-import { DockView } from "./DockView";
+import { DockView } from "./dock/DockView";
 import { FloatingCardView } from "./FloatingCardView";
 import { NotificationsView } from "./NotificationsView";
 import { QuickPasteView } from "./QuickPasteView";

@@ -1,0 +1,208 @@
+import { motion } from "motion/react";
+import { useCallback, useEffect, useRef, useState, type MouseEvent } from "react";
+
+import { invoke } from "../../bridge/ipc";
+import { AdvancedFilterPopover } from "../../chips/AdvancedFilterPopover";
+import { emptyAdvancedFilter, type AdvancedFilter } from "../../chips/advancedFilter";
+import { useLangStore } from "../../i18n/langStore";
+import { useItemsStore } from "../../items/itemsStore";
+import type { ItemSummary } from "../../items/types";
+import { useShortcutsStore } from "../../shortcuts/shortcutsStore";
+import { playPasteSound } from "../../sound/sounds";
+import { useSettingsStore } from "../../theme/settingsStore";
+import { ContextMenu } from "../../widgets/ContextMenu";
+import { backgroundMenuRows } from "./menus/backgroundMenuRows";
+import { MoreMenu } from "./menus/MoreMenu";
+import { DockConfirmation, type Confirmation } from "./DockConfirmations";
+import { SearchRow } from "./SearchRow";
+import { CardStrip } from "./strip/CardStrip";
+import { isTextField } from "./strip/useStripKeys";
+import { switchMonitoring } from "./switchMonitoring";
+import { ExpiringInbox } from "./inbox/ExpiringInbox";
+import { DockToolbar } from "./toolbar/DockToolbar";
+import type { ActiveChip } from "./toolbar/ChipRow";
+import { finalizeHide, finalizeHideAtLoad, useDockLifecycle } from "./useDockLifecycle";
+import { dispatchWindowKey, type WindowKeyActions } from "./windowKeys";
+
+const hidden = { y: 40, opacity: 0 };
+const shown = { y: 0, opacity: 1 };
+const showing = { duration: 0.2, ease: [0.16, 1, 0.3, 1] as const };
+const hiding = { duration: 0.16, ease: [0.32, 0, 0.67, 0] as const };
+
+async function succeeded(command: string): Promise<boolean> {
+  try {
+    await invoke(command);
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+async function activate(item: ItemSummary): Promise<void> {
+  playPasteSound();
+  try {
+    await invoke("paste_item", { id: item.id });
+  } catch (error) {
+    console.error("paste failed", error);
+  }
+}
+
+const refresh = () => void useItemsStore.getState().refresh();
+
+/** The main window's page: toolbar, search, error banner and card strip, shown and hidden by the shell. */
+export function DockView() {
+  const items = useItemsStore((state) => state.items);
+  const error = useItemsStore((state) => state.error);
+  const monitoringEnabled = useSettingsStore((state) => state.monitoringEnabled);
+  const theme = useSettingsStore((state) => state.theme);
+  const shortcuts = useShortcutsStore((state) => state.shortcuts);
+  const { t, lang } = useLangStore();
+
+  const [chip, setChip] = useState<ActiveChip>("all");
+  const [advancedFilter, setAdvancedFilter] = useState<AdvancedFilter>(emptyAdvancedFilter);
+  const [searchOpen, setSearchOpen] = useState(false);
+  const [query, setQuery] = useState("");
+  const [compact, setCompact] = useState(false);
+  const [filterOpen, setFilterOpen] = useState(false);
+  const [moreOpen, setMoreOpen] = useState(false);
+  const [inboxOpen, setInboxOpen] = useState(false);
+  const [backgroundMenu, setBackgroundMenu] = useState<{ x: number; y: number } | null>(null);
+  const [confirmation, setConfirmation] = useState<Confirmation | null>(null);
+  const [visible, setVisible] = useState(false);
+
+  const toggleSearch = useCallback(() => {
+    setSearchOpen((open) => !open);
+    setQuery("");
+  }, []);
+  const requestClearHistory = useCallback(() => setConfirmation({ kind: "clearHistory" }), []);
+  const requestEmptyTrash = useCallback(() => setConfirmation({ kind: "emptyTrash" }), []);
+  const requestPurgeMany = useCallback((ids: string[], onConfirm: (ids: string[]) => void) => setConfirmation({ kind: "purgeMany", ids, onConfirm }), []);
+  const closeMore = useCallback(() => setMoreOpen(false), []);
+  const toggleInbox = useCallback(() => setInboxOpen((open) => !open), []);
+  const closeInbox = useCallback(() => setInboxOpen(false), []);
+
+  useDockLifecycle({ show: () => setVisible(true), hide: () => setVisible(false), requestClearHistory, requestEmptyTrash });
+  useEffect(finalizeHideAtLoad, []);
+
+  const panels = { searchOpen, filterOpen, moreOpen, inboxOpen };
+  const windowKeys: WindowKeyActions = {
+    closePanel() {
+      if (panels.searchOpen) toggleSearch();
+      else if (panels.filterOpen) setFilterOpen(false);
+      else if (panels.moreOpen) setMoreOpen(false);
+      else if (panels.inboxOpen) setInboxOpen(false);
+      else return false;
+      return true;
+    },
+    openSettings: () => void succeeded("open_settings"),
+    toggleSearch,
+    toggleView: () => setCompact((on) => !on),
+    toggleFilter: () => setFilterOpen((open) => !open),
+    toggleMore: () => setMoreOpen((open) => !open),
+    toggleInbox,
+    refresh,
+    requestEmptyTrash,
+    quit: () => void succeeded("quit_app"),
+    toggleMonitoring: () => void switchMonitoring(),
+  };
+  const keysNow = useRef({ shortcuts, windowKeys });
+  keysNow.current = { shortcuts, windowKeys };
+  useEffect(() => {
+    // Capture phase: the window keys are decided before any other handler of the page.
+    const onKey = (event: KeyboardEvent) => {
+      const { shortcuts: map, windowKeys: actions } = keysNow.current;
+      if (!dispatchWindowKey(event, isTextField(event.target), map, actions)) return;
+      event.preventDefault();
+      event.stopPropagation();
+    };
+    window.addEventListener("keydown", onKey, true);
+    return () => window.removeEventListener("keydown", onKey, true);
+  }, [keysNow]);
+
+  const openBackgroundMenu = (event: MouseEvent) => {
+    event.preventDefault();
+    setBackgroundMenu({ x: event.clientX, y: event.clientY });
+  };
+
+  return (
+    <motion.div
+      className="dock-shell flex flex-col"
+      data-view="dock"
+      data-visible={visible ? "1" : "0"}
+      initial={hidden}
+      animate={visible ? shown : hidden}
+      transition={visible ? showing : hiding}
+      onAnimationComplete={(target) => {
+        if (typeof target === "object" && target !== null && "opacity" in target && target.opacity === 0) finalizeHide();
+      }}
+      style={{ pointerEvents: visible ? "auto" : "none" }}
+      onContextMenu={openBackgroundMenu}
+    >
+      <DockToolbar
+        active={chip}
+        onChange={setChip}
+        searchOpen={searchOpen}
+        onSearchToggle={toggleSearch}
+        compactView={compact}
+        onToggleCompactView={() => setCompact((on) => !on)}
+        advancedFilter={advancedFilter}
+        filterOpen={filterOpen}
+        onFilterToggle={() => setFilterOpen((open) => !open)}
+        moreOpen={moreOpen}
+        onMoreToggle={() => setMoreOpen((open) => !open)}
+        inbox={<ExpiringInbox open={inboxOpen} onToggle={toggleInbox} onClose={closeInbox} />}
+      />
+      {searchOpen && <SearchRow query={query} onChange={setQuery} />}
+      {error !== null && (
+        <div role="alert" className="mx-2.5 mt-1 shrink-0 rounded-md bg-red-500/20 px-2.5 py-1 text-[11px] text-red-200">
+          {error}
+        </div>
+      )}
+      <CardStrip
+        items={items}
+        search={query}
+        filter={chip}
+        advancedFilter={advancedFilter}
+        compact={compact}
+        onActivate={activate}
+        onRequestClearHistory={requestClearHistory}
+        onRequestEmptyTrash={requestEmptyTrash}
+        onRequestPurgeMany={requestPurgeMany}
+      />
+      {filterOpen && <AdvancedFilterPopover items={items} filter={advancedFilter} onChange={setAdvancedFilter} onClose={() => setFilterOpen(false)} />}
+      {moreOpen && (
+        <MoreMenu
+          monitoringEnabled={monitoringEnabled}
+          openSettings={() => succeeded("open_settings")}
+          hide={() => succeeded("hide_main_window")}
+          toggleMonitoring={() => void switchMonitoring()}
+          requestClearHistory={requestClearHistory}
+          requestEmptyTrash={requestEmptyTrash}
+          quit={() => void succeeded("quit_app")}
+          onClose={closeMore}
+        />
+      )}
+      {backgroundMenu && (
+        <ContextMenu
+          x={backgroundMenu.x}
+          y={backgroundMenu.y}
+          items={backgroundMenuRows(
+            { compact, theme, lang, shortcuts, t },
+            {
+              refresh,
+              toggleSearch,
+              toggleView: () => setCompact((on) => !on),
+              toggleFilter: () => setFilterOpen((open) => !open),
+              setTheme: (next) => void useSettingsStore.getState().setTheme(next),
+              setLang: (next) => void useLangStore.getState().setLang(next),
+              openSettings: () => void succeeded("open_settings"),
+              hide: () => void succeeded("hide_main_window"),
+            },
+          )}
+          onClose={() => setBackgroundMenu(null)}
+        />
+      )}
+      {confirmation && <DockConfirmation confirmation={confirmation} onClose={() => setConfirmation(null)} />}
+    </motion.div>
+  );
+}
