@@ -1,5 +1,9 @@
 // The dock as a person uses it: its page opened through the bridge, the simulated desktop driven
 // over /sim from inside that page, and the toasts the page asks for.
+import { createHash, randomUUID } from "node:crypto";
+import { readFileSync, writeFileSync } from "node:fs";
+import path from "node:path";
+
 import { eventually } from "./harness.js";
 
 // Win32's modifier bits and key codes, as the /sim channel takes them.
@@ -86,4 +90,66 @@ export function cardTexts(page) {
   return page.locator("[data-idx]").evaluateAll((cards) =>
     cards.sort((a, b) => Number(a.dataset.idx) - Number(b.dataset.idx)).map((card) => card.querySelector(".min-h-0")?.textContent ?? ""),
   );
+}
+
+/** A small 32-bit DIB (BITMAPINFOHEADER and bottom-up rows), red over blue, as base64. */
+export function dibBase64(width = 8, height = 8) {
+  const header = Buffer.alloc(40);
+  header.writeUInt32LE(40, 0);
+  header.writeInt32LE(width, 4);
+  header.writeInt32LE(height, 8);
+  header.writeUInt16LE(1, 12);
+  header.writeUInt16LE(32, 14);
+  header.writeUInt32LE(width * height * 4, 20);
+  const pixels = Buffer.alloc(width * height * 4);
+  for (let row = 0; row < height; row++)
+    for (let x = 0; x < width; x++) pixels.set(row < height / 2 ? [255, 0, 0, 255] : [0, 0, 255, 255], (row * width + x) * 4);
+  return Buffer.concat([header, pixels]).toString("base64");
+}
+
+/** Invokes a program command from inside the page, through the page's own bridge module. */
+export function invokeIn(page, ipcSource, cmd, args = {}) {
+  return page.evaluate(
+    async ({ source, cmd, args }) => {
+      window.__ipc ??= await import(URL.createObjectURL(new Blob([source], { type: "text/javascript" })));
+      return window.__ipc.invoke(cmd, args);
+    },
+    { source: ipcSource, cmd, args },
+  );
+}
+
+/**
+ * Fills the history with `count` text items through a backup import: one copy is exported, its
+ * row repeated with its own ids, texts and times, and the file imported. Resolves with the texts,
+ * newest first.
+ */
+export async function seedHistory(page, ipcSource, folder, count) {
+  await simOp(page, { op: "add_app", image: "seeder.exe" });
+  await simOp(page, { op: "copy", app: "seeder.exe", formats: { CF_UNICODETEXT: "seed" } });
+  await eventually(async () => (await invokeIn(page, ipcSource, "item_count")) >= 1, "the seed copy");
+  const exported = path.join(folder, "seed-export.json");
+  const scope = { settings: false, shortcuts: false, history: true, pinned: true, trash: false, accounts: false, cards: false };
+  await invokeIn(page, ipcSource, "export_backup", { scope, path: exported, passphrase: null, frontendSettings: null });
+  const document = JSON.parse(readFileSync(exported, "utf8"));
+  const [row] = document.items;
+  const start = Date.parse("2026-01-01T00:00:00Z");
+  const texts = [];
+  document.items = Array.from({ length: count }, (_, n) => {
+    const text = `seeded item ${String(n).padStart(4, "0")}`;
+    texts.unshift(text);
+    const data = Buffer.from(text, "utf8");
+    return {
+      ...row,
+      id: randomUUID(),
+      data: data.toString("base64"),
+      text_preview: text,
+      content_hash: createHash("sha256").update(data).digest("hex"),
+      created_at: new Date(start + n * 60_000).toISOString().replace("Z", "+00:00"),
+      byte_size: data.length,
+    };
+  });
+  const seeded = path.join(folder, "seed-import.json");
+  writeFileSync(seeded, JSON.stringify(document, null, 2));
+  await invokeIn(page, ipcSource, "import_backup", { path: seeded, passphrase: null });
+  return texts;
 }

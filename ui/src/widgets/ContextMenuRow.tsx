@@ -64,7 +64,7 @@ export function ContextMenuRow({ row, onClose }: ContextMenuRowProps) {
         {Icon && <Icon size={14} className={row.destructive ? "" : "opacity-80"} aria-hidden />}
         <span className="min-w-0 flex-1 truncate">{row.label}</span>
         {row.checked && <Check size={13} className="text-accent" aria-hidden />}
-        {row.shortcut && <span className="text-[10px] text-white/40">{row.shortcut}</span>}
+        {row.shortcut && <span className="text-[10px] text-white/60">{row.shortcut}</span>}
         {hasSubmenu && <ChevronRight size={13} className="opacity-60" aria-hidden />}
       </button>
       {open && hasSubmenu && button.current && <Submenu rows={row.submenu!} anchor={button.current} onClose={onClose} />}

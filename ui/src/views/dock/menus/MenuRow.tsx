@@ -21,7 +21,7 @@ export function MenuRow({ icon: Icon, label, keyHint, destructive = false, accen
     <button type="button" role="menuitem" className={`flex w-full items-center gap-2.5 px-3 py-1.5 text-left text-xs ${tone}`} onClick={onClick}>
       <Icon size={14} aria-hidden />
       <span className="min-w-0 flex-1 truncate">{label}</span>
-      {combo && <span className="font-mono text-[10px] text-white/40">{displayCombo(combo)}</span>}
+      {combo && <span className="font-mono text-[10px] text-white/60">{displayCombo(combo)}</span>}
     </button>
   );
 }

@@ -1,0 +1,85 @@
+// Copies arrive in the dock, which shows on Ctrl+Shift+V with each kind's body, narrows by chip
+// and search, closes its panels one at a time on Escape, and hides through its page.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+
+import { eventually, useProgramAndBrowser } from "./harness.js";
+import { cardTexts, copyFrom, dibBase64, mainWindow, openDock, pressDockToggle, showDock, simOp } from "./dock.js";
+
+const session = useProgramAndBrowser();
+let dock;
+
+test("each copy of the editor becomes a card and a \"Copied\" toast; Ctrl+Shift+V shows them newest first", async () => {
+  dock = await openDock(session);
+  const { page, toasts } = dock;
+  await simOp(page, { op: "add_app", image: "editor.exe" });
+  await simOp(page, { op: "focus", app: "editor.exe" });
+  await copyFrom(page, "editor.exe", { CF_UNICODETEXT: "meeting notes for monday" });
+  await copyFrom(page, "editor.exe", { CF_UNICODETEXT: "#10B981" });
+  await copyFrom(page, "editor.exe", { CF_UNICODETEXT: "https://example.org/docs" });
+  await copyFrom(page, "editor.exe", { CF_DIB: { base64: dibBase64() } });
+  await copyFrom(page, "editor.exe", { CF_HDROP: ["C:\\Users\\me\\report.pdf", "C:\\Users\\me\\budget.xlsx"] });
+  await eventually(async () => toasts.length === 5, "five toasts");
+  assert.deepEqual(
+    toasts.map(({ kind, title }) => `${kind}:${title}`),
+    Array(5).fill("copy:Copied"),
+  );
+  assert.equal(toasts[0].subtitle, "meeting notes for monday");
+
+  // The editor is in front; the page stays hidden until the shell shows the window.
+  assert.equal(await page.locator('.dock-shell[data-visible="0"]').count(), 1);
+  await showDock(page);
+  const shell = page.locator(".dock-shell");
+  await eventually(async () => Number(await shell.evaluate((element) => getComputedStyle(element).opacity)) === 1, "the show animation ending visible");
+
+  const texts = await cardTexts(page);
+  assert.equal(texts.length, 5);
+  assert.match(texts[0], /report\.pdf, budget\.xlsx/);
+  assert.match(texts[2], /example\.org\/docs/);
+  assert.match(texts[3], /#10B981/i);
+  assert.match(texts[4], /meeting notes/);
+  const labels = await page.locator("[data-idx] header span:first-child").allTextContents();
+  assert.deepEqual(labels, ["File", "Image", "Link", "Color", "Text"]);
+  const swatch = await page.locator('[data-testid="color-swatch"]').evaluate((element) => getComputedStyle(element).backgroundColor);
+  assert.equal(swatch, "rgb(16, 185, 129)");
+  await page.waitForSelector('[data-idx="1"] img[src^="data:image/webp;base64,"]');
+  assert.equal(await page.locator('[data-idx="4"] footer').first().textContent(), "editor.exe24 B");
+});
+
+test("chips and search narrow the strip, the search highlights, and Escape closes the search before the filter", async () => {
+  const { page } = dock;
+  await page.click('[data-chip="color"]');
+  assert.deepEqual((await cardTexts(page)).length, 1);
+  await page.click('[data-chip="color"]');
+  assert.equal((await cardTexts(page)).length, 5);
+
+  await page.keyboard.press("Control+F");
+  const search = page.getByRole("textbox", { name: "Search" });
+  await eventually(async () => await search.evaluate((input) => input === document.activeElement), "the search taking the focus");
+  await page.keyboard.type("MONDAY");
+  assert.equal((await cardTexts(page)).length, 1);
+  assert.equal(await page.locator("mark.search-highlight").textContent(), "monday");
+  // Ctrl+L stays with the text field; the view does not switch.
+  await page.keyboard.press("Control+L");
+  assert.equal(await page.locator(".item-card").first().evaluate((card) => card.style.width), "210px");
+
+  await page.getByRole("button", { name: "Advanced filter" }).click();
+  await page.waitForSelector("text=Filter");
+  await page.keyboard.press("Escape");
+  assert.equal(await search.count(), 0, "the first Escape closes the search row");
+  assert.equal((await cardTexts(page)).length, 5, "and empties the query");
+  assert.equal(await page.locator("text=Reset").count(), 1, "the filter panel is still open");
+  await page.keyboard.press("Escape");
+  assert.equal(await page.locator("text=Reset").count(), 0, "the second Escape closes the filter panel");
+});
+
+test("a hide request plays the closing animation and ends in finalize_dock_hide, which hides the window", async () => {
+  const { page } = dock;
+  await pressDockToggle(page);
+  await page.waitForSelector('.dock-shell[data-visible="0"]');
+  await eventually(async () => !(await mainWindow(page)).visible, "the simulated window hiding");
+  // Showing again brings back the same strip, nothing reset.
+  await showDock(page);
+  assert.equal((await cardTexts(page)).length, 5);
+  await page.close();
+});

@@ -1,0 +1,70 @@
+// Pasting from the dock into the application it was opened over: one card by the arrows and
+// Enter or by its digit, and a queue built with Ctrl+click, handed out one Ctrl+V at a time.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+
+import { eventually, useProgramAndBrowser } from "./harness.js";
+import { copyFrom, mainWindow, openDock, showDock, simOp, VK } from "./dock.js";
+
+const session = useProgramAndBrowser();
+let dock;
+
+// The texts the editor read from the clipboard at each of its Ctrl+V, in order.
+async function pastedTexts(page) {
+  const pastes = await simOp(page, { op: "pastes", app: "editor.exe" });
+  return pastes
+    .filter((paste) => paste.opened && paste.format === 13)
+    .map((paste) => Buffer.from(paste.base64, "base64").toString("utf16le").replace(/\0+$/, ""));
+}
+
+async function hidden(page) {
+  await eventually(async () => !(await mainWindow(page)).visible, "the dock hiding for the paste");
+}
+
+test("the arrows and Enter paste the chosen card into the editor, and the dock hides", async () => {
+  dock = await openDock(session);
+  const { page } = dock;
+  await simOp(page, { op: "add_app", image: "editor.exe" });
+  await simOp(page, { op: "focus", app: "editor.exe" });
+  for (const text of ["first line", "second line", "third line"]) await copyFrom(page, "editor.exe", { CF_UNICODETEXT: text });
+  await showDock(page);
+  await page.keyboard.press("ArrowRight");
+  await page.keyboard.press("ArrowRight");
+  await page.keyboard.press("ArrowRight");
+  assert.equal(await page.locator('[data-selected="1"]').getAttribute("data-idx"), "2", "the cursor stops at the last card");
+  await page.keyboard.press("ArrowLeft");
+  await page.keyboard.press("Enter");
+  await hidden(page);
+  await eventually(async () => (await pastedTexts(page)).length === 1, "the editor's paste");
+  assert.deepEqual(await pastedTexts(page), ["second line"]);
+});
+
+test("a digit pastes that card of the list", async () => {
+  const { page } = dock;
+  await showDock(page);
+  await page.keyboard.press("3");
+  await hidden(page);
+  await eventually(async () => (await pastedTexts(page)).length === 2, "the editor's second paste");
+  assert.deepEqual((await pastedTexts(page)).slice(1), ["first line"]);
+});
+
+test("Ctrl+click queues cards with numbered badges; Enter hands them out one Ctrl+V at a time", async () => {
+  const { page } = dock;
+  await showDock(page);
+  await page.locator('[data-idx="2"]').click({ modifiers: ["Control"] });
+  await page.locator('[data-idx="0"]').click({ modifiers: ["Control"] });
+  assert.equal(await page.getByRole("img", { name: "Queue position 1" }).locator("xpath=..").getAttribute("data-idx"), "2");
+  assert.equal(await page.getByRole("img", { name: "Queue position 2" }).locator("xpath=..").getAttribute("data-idx"), "0");
+  assert.match(await page.locator('[data-testid="queue-banner"]').textContent(), /^2 queued\. Press Enter to paste in order, Space to add \/ remove/);
+  await page.keyboard.press("Enter");
+  await hidden(page);
+  assert.equal(await page.locator('[data-testid="queue-banner"]').count(), 0, "the queue is emptied");
+  const before = (await pastedTexts(page)).length;
+  for (let n = 1; n <= 2; n++) {
+    await simOp(page, { op: "focus", app: "editor.exe" });
+    await simOp(page, { op: "press", vks: [VK.CONTROL, VK.V] });
+    await eventually(async () => (await pastedTexts(page)).length === before + n, `Ctrl+V number ${n}`);
+  }
+  assert.deepEqual((await pastedTexts(page)).slice(before), ["first line", "third line"]);
+  await page.close();
+});
