@@ -19,6 +19,8 @@ async function queueCards(page, count) {
 }
 
 const dialogNamed = (page, name) => page.getByRole("dialog", { name });
+// The queue banner under a save dialog is the strip's own and is checked with the strip.
+const besideTheQueue = { exclude: ['[data-testid="queue-banner"]'] };
 
 // The dock in front, whether the last step left it shown or hid it.
 async function dockShown(page) {
@@ -41,7 +43,7 @@ test("a card number, an expiry, a CVV and a holder saved as a card show a masked
   assert.equal(await dialog.getByLabel("Expiration (MM/YY)").inputValue(), "12/29");
   assert.equal(await dialog.getByLabel("Cardholder Name").inputValue(), "JOHN SMITH");
   assert.equal(await dialog.getByTestId("card-badge").textContent(), "Visa");
-  await expectNoSeriousViolations(page, "the Save as Card dialog");
+  await expectNoSeriousViolations(page, "the Save as Card dialog", besideTheQueue);
   await dialog.getByRole("button", { name: "Save Card" }).click();
 
   // The four source items went to the trash; the card alone is left.
@@ -75,7 +77,7 @@ test("two copied texts saved as an account mask the password, which Copy passwor
   await dialog.waitFor();
   assert.equal(await dialog.getByLabel("Login").inputValue(), "alice");
   assert.equal(await dialog.getByLabel("Password", { exact: true }).getAttribute("type"), "password");
-  await expectNoSeriousViolations(page, "the Save as Account dialog");
+  await expectNoSeriousViolations(page, "the Save as Account dialog", besideTheQueue);
   await page.keyboard.press("Enter");
 
   const login = page.getByTestId("account-login");

@@ -92,8 +92,7 @@ export function SaveCardDialog({ items, onClose, onSaved }: SaveCardDialogProps)
           />
           {form.badge && (
             <span
-              className="pointer-events-none absolute right-2 top-1/2 -translate-y-1/2 rounded px-1.5 py-0.5 text-[9px] font-bold uppercase text-[#7C3AED]"
-              style={{ background: "#7C3AED20" }}
+              className="card-badge pointer-events-none absolute right-2 top-1/2 -translate-y-1/2 rounded px-1.5 py-0.5 text-[9px] font-bold uppercase"
               data-testid="card-badge"
             >
               {form.badge}
