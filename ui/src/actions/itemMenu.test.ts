@@ -1,9 +1,14 @@
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 
+import { translate, translatePlural } from "../i18n/lookup";
 import type { ContentType, ItemSummary } from "../items/types";
+import { defaultShortcuts } from "../shortcuts/defaults";
 import { leaveWindow } from "../test/fakeHost";
 import { summary } from "../test/items";
 import { scriptedPage, settle, type ScriptedHost } from "../test/scriptedHost";
+import type { ActionGuard } from "./actionGuard";
+import { itemMenuRows, type MenuSituation } from "./itemMenu";
+import { itemActions, selectionActions } from "./registry";
 
 let host: ScriptedHost;
 const id = (n: number) => `00000000-0000-4000-8000-${String(n).padStart(12, "0")}`;
@@ -47,42 +52,64 @@ async function menuFor(situation: Situation) {
   return { rows, env, choose };
 }
 
-// id, label and shortcut of each row, "—" for a separator.
-const shape = (rows: Awaited<ReturnType<typeof menuFor>>["rows"]) =>
-  rows.map((row) => (row.separator ? "—" : `${row.id}|${row.label}|${row.shortcut ?? ""}${row.destructive ? "|!" : ""}`));
 
 const texts = [item(1), item(2), item(3), item(4), item(5)];
 const ids = (...n: number[]) => n.map(id);
 
 // The first import transforms the menus and everything they act through; later ones only evaluate them.
+const listed = (n: number, contentType: ContentType = "plainText", isPinned = false) => summary({ id: id(n), contentType, isPinned, textPreview: `item ${n}` });
+const items = [listed(1), listed(2), listed(3, "plainText", true), listed(4, "credential"), listed(5, "image")];
+
+function menu(situation: Partial<MenuSituation>) {
+  const performed: Array<[string, unknown]> = [];
+  const actions: Array<{ name: string; perform(...args: unknown[]): Promise<void> }> = [...Object.values(itemActions), ...Object.values(selectionActions)];
+  for (const action of actions)
+    vi.spyOn(action, "perform").mockImplementation(async (_env, target) => {
+      performed.push([action.name, target]);
+    });
+  const guard: ActionGuard = { run: vi.fn(async (action) => void (await action())), dispose() {} };
+  const env = { activate: vi.fn(), flushQueue: vi.fn(), clearQueue: vi.fn(), requestPurgeMany: vi.fn(), openSaveAccount: vi.fn(), openSaveCard: vi.fn() };
+  const rows = itemMenuRows(
+    { item: items[0], trash: false, queue: [], items, point: { x: 0, y: 0 }, ...situation },
+    { env, guard, shortcuts: defaultShortcuts, t: (key, values) => translate("en", key, values), tn: (key, n) => translatePlural("en", key, n) },
+  );
+  return { rows, performed, guard };
+}
+
+const shape = (rows: ReturnType<typeof menu>["rows"]) => rows.map((row) => (row.separator ? "—" : `${row.id}:${row.label}${row.shortcut ? ` [${row.shortcut}]` : ""}${row.destructive ? " !" : ""}`));
+
+
 beforeAll(() => import("./itemMenu"), 60_000);
 
 beforeEach(() => {
   host = scriptedPage("main");
 });
 
-afterEach(() => leaveWindow());
+afterEach(() => {
+  leaveWindow();
+  vi.restoreAllMocks();
+});
 
-describe("the item menus", () => {
+describe("the item menus, case by case, acting through the shell", () => {
   it.each([
     [
       "A: trash, multi-selection",
       { item: texts[0], trash: true, queue: ids(1, 2, 3), items: texts },
-      ["restore-all|Restore 3 items|R", "—", "purge-all|Delete 3 items forever|Delete|!", "clear-sel|Clear selection|Backspace"],
+      ["restore-all:Restore 3 items [R]", "—", "purge-all:Delete 3 items forever [Delete] !", "clear-sel:Clear selection [Backspace]"],
     ],
-    ["B: trash, one item", { item: texts[0], trash: true }, ["restore|Restore|R", "—", "purge|Delete permanently|Delete|!"]],
+    ["B: trash, one item", { item: texts[0], trash: true }, ["restore:Restore [R]", "—", "purge:Delete permanently [Delete] !"]],
     [
       "C: two texts",
       { item: texts[1], queue: ids(1, 2), items: texts },
       [
-        "paste-seq|Paste 2 items in sequence|Enter",
+        "paste-seq:Paste 2 items in sequence [Enter]",
         "—",
-        "pin-all|Pin 2 items|P",
-        "clear-sel|Clear selection|Backspace",
-        "save-credential|Save as Account|L",
-        "save-card|Save as Card|K",
+        "pin-all:Pin 2 items [P]",
+        "clear-sel:Clear selection [Backspace]",
+        "save-credential:Save as Account [L]",
+        "save-card:Save as Card [K]",
         "—",
-        "delete-all|Delete 2 items|Delete|!",
+        "delete-all:Delete 2 items [Delete] !",
       ],
     ],
     [
@@ -114,46 +141,46 @@ describe("the item menus", () => {
     [
       "C: all pinned",
       { item: texts[0], queue: ids(1, 2), items: [item(1, "plainText", { isPinned: true }), item(2, "plainText", { isPinned: true })] },
-      ["paste-seq", "—", "pin-all|Unpin 2 items|P", "clear-sel", "save-credential", "save-card", "—", "delete-all"],
+      ["paste-seq", "—", "pin-all:Unpin 2 items [P]", "clear-sel", "save-credential", "save-card", "—", "delete-all"],
     ],
     [
       "D: account",
       { item: item(1, "credential") },
-      ["copy-login|Copy login|L", "copy-password|Copy password|K", "—", "pin|Pin|P", "—", "delete|Delete|Delete|!"],
+      ["copy-login:Copy login [L]", "copy-password:Copy password [K]", "—", "pin:Pin [P]", "—", "delete:Delete [Delete] !"],
     ],
     [
       "E: card",
       { item: item(1, "card", { isPinned: true }) },
       [
-        "copy-number|Copy number|N",
-        "copy-exp|Copy expiration|E",
-        "copy-cvv|Copy CVV|V",
-        "copy-holder|Copy holder name|H",
+        "copy-number:Copy number [N]",
+        "copy-exp:Copy expiration [E]",
+        "copy-cvv:Copy CVV [V]",
+        "copy-holder:Copy holder name [H]",
         "—",
-        "pin|Unpin|P",
+        "pin:Unpin [P]",
         "—",
-        "delete|Delete|Delete|!",
+        "delete:Delete [Delete] !",
       ],
     ],
     [
       "F: file",
       { item: item(1, "fileUrl") },
       [
-        "open-file|Open file|O",
-        "show-in-folder|Show in folder|S",
+        "open-file:Open file [O]",
+        "show-in-folder:Show in folder [S]",
         "—",
-        "copy-path|Copy path|C",
-        "copy-file|Copy file|V",
+        "copy-path:Copy path [C]",
+        "copy-file:Copy file [V]",
         "—",
-        "pin|Pin|P",
+        "pin:Pin [P]",
         "—",
-        "delete|Delete|Delete|!",
+        "delete:Delete [Delete] !",
       ],
     ],
     [
       "G: any other item",
       { item: item(1, "url") },
-      ["paste|Paste|Enter", "copy|Copy to clipboard|C", "—", "pin|Pin|P", "pin-desktop|Pin to desktop|D", "—", "delete|Delete|Delete|!"],
+      ["paste:Paste [Enter]", "copy:Copy to clipboard [C]", "—", "pin:Pin [P]", "pin-desktop:Pin to desktop [D]", "—", "delete:Delete [Delete] !"],
     ],
     [
       "G: an item outside the queue gets its own menu",
@@ -163,7 +190,7 @@ describe("the item menus", () => {
   ] as Array<[string, Situation, string[]]>)("%s", async (_name, situation, expected) => {
     const got = shape((await menuFor(situation)).rows);
     // A row written as its id alone is compared by its id.
-    expect(got.map((row, i) => (expected[i]?.includes("|") ? row : row.split("|")[0]))).toEqual(expected);
+    expect(got.map((row, i) => (expected[i]?.includes(":") ? row : row.split(":")[0]))).toEqual(expected);
   });
 
   it("gives separators only an id and an empty label", async () => {
@@ -222,5 +249,85 @@ describe("the item menus", () => {
       expect.objectContaining({ title: failed, subtitle: "text 4" }),
     ]);
     expect(error).toHaveBeenCalledWith("key action failed", { message: "item is not a file clip" });
+  });
+});
+
+describe("a card's context menu", () => {
+  it("offers paste, copy, pin, pin to desktop and delete for a plain item, acting on it alone while others are queued", async () => {
+    const { rows, performed, guard } = menu({ item: items[1], queue: [id(1), id(3)] });
+    expect(shape(rows)).toEqual([
+      "paste:Paste [Enter]",
+      "copy:Copy to clipboard [C]",
+      "—",
+      "pin:Pin [P]",
+      "pin-desktop:Pin to desktop [D]",
+      "—",
+      "delete:Delete [Delete] !",
+    ]);
+    rows[0].onSelect!();
+    rows[6].onSelect!();
+    await Promise.resolve();
+    expect(performed).toEqual([
+      ["paste", items[1]],
+      ["delete", items[1]],
+    ]);
+    // Paste runs under the guard, delete directly.
+    expect(guard.run).toHaveBeenCalledTimes(1);
+  });
+
+  it("reads Unpin for a pinned item", () => {
+    expect(menu({ item: items[2] }).rows.find((row) => row.id === "pin")?.label).toBe("Unpin");
+  });
+
+  it("offers restore and an immediate purge in the trash view", async () => {
+    const { rows, performed } = menu({ trash: true });
+    expect(shape(rows)).toEqual(["restore:Restore [R]", "—", "purge:Delete permanently [Delete] !"]);
+    rows[2].onSelect!();
+    await Promise.resolve();
+    expect(performed).toEqual([["purge", items[0]]]);
+  });
+
+  it("acts on the queue for a multi-selection that holds the clicked item", async () => {
+    const { rows, performed } = menu({ queue: [id(2), id(9), id(1)] });
+    expect(shape(rows)).toEqual([
+      "paste-seq:Paste 3 items in sequence [Enter]",
+      "—",
+      "pin-all:Pin 3 items [P]",
+      "clear-sel:Clear selection [Backspace]",
+      "—",
+      "delete-all:Delete 3 items [Delete] !",
+    ]);
+    rows[2].onSelect!();
+    await Promise.resolve();
+    // The ids not found in the list are dropped from the pin.
+    expect(performed).toEqual([["pin-all", { ids: [id(2), id(9), id(1)], items: [items[1], items[0]] }]]);
+  });
+
+  it("offers no paste in sequence for a queue with an account, and unpins when every item is pinned", () => {
+    expect(shape(menu({ item: items[3], queue: [id(1), id(4)] }).rows)[0]).toBe("pin-all:Pin 2 items [P]");
+    const pinned = [listed(1, "plainText", true), listed(2, "plainText", true)];
+    expect(menu({ queue: [id(1), id(2)], items: pinned }).rows.find((row) => row.id === "pin-all")?.label).toBe("Unpin 2 items");
+  });
+
+  it("asks for the trash's multi-selection before purging", () => {
+    expect(shape(menu({ trash: true, queue: [id(1), id(2)] }).rows)).toEqual([
+      "restore-all:Restore 2 items [R]",
+      "—",
+      "purge-all:Delete 2 items forever [Delete] !",
+      "clear-sel:Clear selection [Backspace]",
+    ]);
+  });
+
+  it("takes a queue of one as no multi-selection", () => {
+    expect(menu({ queue: [id(1)] }).rows[0].id).toBe("paste");
+  });
+});
+
+describe("the selection actions", () => {
+  it("purge all empties the queue, then asks the dock with the ids", async () => {
+    const env = { activate: vi.fn(), flushQueue: vi.fn(), clearQueue: vi.fn(), requestPurgeMany: vi.fn(), openSaveAccount: vi.fn(), openSaveCard: vi.fn() };
+    await selectionActions.purgeAll.perform(env, { ids: [id(1), id(2)], items: [] });
+    expect(env.clearQueue).toHaveBeenCalledTimes(1);
+    expect(env.requestPurgeMany).toHaveBeenCalledWith([id(1), id(2)], expect.any(Function));
   });
 });
