@@ -56,9 +56,9 @@ test("a card number, an expiry, a CVV and a holder saved as a card show a masked
   assert.ok(toasts.some((toast) => toast.kind === "saveCard" && toast.subtitle === "•••• 1111"));
   await expectNoSeriousViolations(page, "the dock with a card face");
 
-  await page.getByRole("button", { name: "Show" }).first().click();
+  await page.getByRole("button", { name: "Show", exact: true }).first().click();
   await eventually(async () => (await face.textContent()) === "4111 1111 1111 1111", "the revealed number");
-  await page.getByRole("button", { name: "Hide" }).first().click();
+  await page.getByRole("button", { name: "Hide", exact: true }).first().click();
   assert.equal(await face.textContent(), "•••• •••• •••• 1111");
 
   await page.getByRole("button", { name: "Copy number" }).click();

@@ -30,7 +30,7 @@ export function AccountFace({ item, search }: { item: ItemSummary; search: strin
   const password = revealed.password;
   return (
     <div className="flex flex-col gap-1.5">
-      <div className="vault-face rounded-lg px-2.5 py-2 text-white" style={{ background: "linear-gradient(135deg, #E11D48 0%, #9F1239 100%)" }}>
+      <div className="vault-face rounded-lg px-2.5 py-2" style={{ background: "linear-gradient(135deg, #E11D48 0%, #9F1239 100%)" }}>
         <div className="flex items-center justify-between text-[9px] font-bold uppercase">
           <span>{t("card.label.credential")}</span>
           <KeyRound size={11} />

@@ -54,7 +54,7 @@ export function CardFace({ item, compact }: { item: ItemSummary; compact: boolea
   const hasHolder = card.holder !== "";
   return (
     <div className="flex flex-col gap-1.5">
-      <div className="vault-face rounded-lg px-2.5 py-2 text-white" style={{ background: cardBrandBackground(card.brand) }}>
+      <div className="vault-face rounded-lg px-2.5 py-2" style={{ background: cardBrandBackground(card.brand) }}>
         <div className="flex items-center justify-between text-[9px] font-bold uppercase">
           <span>{card.brand}</span>
           <CreditCard size={11} />
