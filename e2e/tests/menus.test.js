@@ -29,8 +29,8 @@ test("a right click near the right edge opens the menu inside the window; its ro
   assert.ok(box.width >= 220, `menu ${box.width} px wide`);
   assert.equal(Math.round(box.x + box.width), WIDTH - 6, "the menu ends 6 px inside the window");
   assert.deepEqual(
-    await menu.getByRole("menuitem").evaluateAll((rows) => rows.map((row) => row.textContent.replace(/[A-Z][a-z]*$|Enter$|Delete$/, ""))),
-    ["Paste", "Copy to clipboard", "Pin", "Pin to desktop", "Delete"],
+    await menu.getByRole("menuitem").allTextContents(),
+    ["PasteEnter", "Copy to clipboardC", "PinP", "Pin to desktopD", "DeleteDelete"],
   );
   // The captures sent "Copied" toasts of their own; only what follows the row counts.
   const earlier = toasts.length;

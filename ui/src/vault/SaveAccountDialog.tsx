@@ -1,11 +1,12 @@
-import { ArrowLeftRight, Eye, EyeOff, KeyRound, Lock } from "lucide-react";
+import { ArrowLeftRight, KeyRound } from "lucide-react";
 import { useId, useState } from "react";
 
 import { invoke } from "../bridge/ipc";
 import { useLangStore } from "../i18n/langStore";
 import type { ItemSummary } from "../items/types";
 import { canSaveAccount, enterSavesAccount } from "./cardForm";
-import { DialogButtons } from "./DialogButtons";
+import { DialogFooter } from "./DialogFooter";
+import { SecretInput } from "./SecretInput";
 import { useSaving } from "./useSaving";
 import { FieldCaption, VaultDialog } from "./VaultDialog";
 
@@ -30,7 +31,6 @@ export function SaveAccountDialog({ loginItem, passwordItem, onClose, onSaved }:
   const t = useLangStore((state) => state.t);
   const [login, setLogin] = useState<Side>({ id: loginItem.id, text: loginItem.textPreview ?? "" });
   const [password, setPassword] = useState<Side>({ id: passwordItem.id, text: passwordItem.textPreview ?? "" });
-  const [visible, setVisible] = useState(false);
   const { saving, error, save } = useSaving();
   const ids = { login: useId(), password: useId() };
 
@@ -66,35 +66,17 @@ export function SaveAccountDialog({ loginItem, passwordItem, onClose, onSaved }:
       </div>
       <div>
         <FieldCaption htmlFor={ids.password}>{t("cred.dialog.password")}</FieldCaption>
-        <div className="relative">
-          <input
-            id={ids.password}
-            className="dialog-input w-full pr-7 font-mono"
-            type={visible ? "text" : "password"}
-            autoComplete="off"
-            value={password.text}
-            onChange={(event) => setPassword({ ...password, text: event.target.value })}
-          />
-          <button
-            type="button"
-            aria-label={visible ? t("cred.body.hide") : t("cred.body.reveal")}
-            className="dialog-quiet-button absolute right-1 top-1/2 -translate-y-1/2 rounded p-1"
-            onClick={() => setVisible((shown) => !shown)}
-          >
-            {visible ? <EyeOff size={12} /> : <Eye size={12} />}
-          </button>
-        </div>
+        <SecretInput
+          id={ids.password}
+          value={password.text}
+          onChange={(event) => setPassword({ ...password, text: event.target.value })}
+          showLabel={t("cred.body.reveal")}
+          hideLabel={t("cred.body.hide")}
+        />
       </div>
-      <p className="dialog-hint flex items-center gap-1.5 text-[10px]">
-        <Lock size={11} />
-        {t("cred.dialog.encryptedNote")}
-      </p>
-      {error && (
-        <p role="alert" className="text-[11px] text-[#e54646]">
-          {error}
-        </p>
-      )}
-      <DialogButtons
+      <DialogFooter
+        note={t("cred.dialog.encryptedNote")}
+        error={error}
         cancelLabel={t("cred.dialog.cancel")}
         saveLabel={t("cred.dialog.save")}
         canSave={canSaveAccount(login.text, password.text, saving)}

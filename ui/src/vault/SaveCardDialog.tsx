@@ -1,4 +1,4 @@
-import { CreditCard, Eye, EyeOff, Lock } from "lucide-react";
+import { CreditCard } from "lucide-react";
 import { useEffect, useId, useState } from "react";
 
 import { invoke } from "../bridge/ipc";
@@ -15,7 +15,8 @@ import {
   type CardFormFields,
 } from "./cardForm";
 import { brandNeedsNoCvv, CARD_NUMBER_FIELD_LENGTH, formatCardNumberInput, formatCvvInput, formatExpirationInput } from "./cardText";
-import { DialogButtons } from "./DialogButtons";
+import { DialogFooter } from "./DialogFooter";
+import { SecretInput } from "./SecretInput";
 import { useSaving } from "./useSaving";
 import { FieldCaption, VaultDialog } from "./VaultDialog";
 
@@ -31,7 +32,6 @@ export interface SaveCardDialogProps {
 export function SaveCardDialog({ items, onClose, onSaved }: SaveCardDialogProps) {
   const t = useLangStore((state) => state.t);
   const [form, setForm] = useState<CardFormFields>(emptyCardForm);
-  const [cvvVisible, setCvvVisible] = useState(false);
   const { saving, error, save } = useSaving();
   const ids = { number: useId(), exp: useId(), cvv: useId(), holder: useId() };
 
@@ -117,27 +117,16 @@ export function SaveCardDialog({ items, onClose, onSaved }: SaveCardDialogProps)
         </div>
         <div className="flex-1">
           <FieldCaption htmlFor={ids.cvv}>{t("card.dialog.cvv")}</FieldCaption>
-          <div className="relative">
-            <input
-              id={ids.cvv}
-              className="dialog-input w-full pr-7 font-mono"
-              type={cvvVisible ? "text" : "password"}
-              inputMode="numeric"
-              autoComplete="off"
-              maxLength={4}
-              placeholder="•••"
-              value={form.cvv}
-              onChange={(event) => change({ cvv: formatCvvInput(event.target.value) })}
-            />
-            <button
-              type="button"
-              aria-label={cvvVisible ? t("tip.hide") : t("tip.show")}
-              className="dialog-quiet-button absolute right-1 top-1/2 -translate-y-1/2 rounded p-1"
-              onClick={() => setCvvVisible((visible) => !visible)}
-            >
-              {cvvVisible ? <EyeOff size={12} /> : <Eye size={12} />}
-            </button>
-          </div>
+          <SecretInput
+            id={ids.cvv}
+            inputMode="numeric"
+            maxLength={4}
+            placeholder="•••"
+            value={form.cvv}
+            onChange={(event) => change({ cvv: formatCvvInput(event.target.value) })}
+            showLabel={t("tip.show")}
+            hideLabel={t("tip.hide")}
+          />
         </div>
       </div>
       <div>
@@ -151,16 +140,9 @@ export function SaveCardDialog({ items, onClose, onSaved }: SaveCardDialogProps)
           onChange={(event) => change({ holder: event.target.value.toUpperCase() })}
         />
       </div>
-      <p className="dialog-hint flex items-center gap-1.5 text-[10px]">
-        <Lock size={11} />
-        {t("card.dialog.encryptedNote")}
-      </p>
-      {error && (
-        <p role="alert" className="text-[11px] text-[#e54646]">
-          {error}
-        </p>
-      )}
-      <DialogButtons
+      <DialogFooter
+        note={t("card.dialog.encryptedNote")}
+        error={error}
         cancelLabel={t("card.dialog.cancel")}
         saveLabel={t("card.dialog.save")}
         canSave={canSaveCard(form.number, saving)}
