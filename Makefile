@@ -32,6 +32,7 @@ bench: setup
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 	for b in build/release/bench_*; do "$$b"; done
+	node bench/dock_page.bench.js
 
 # Starts the program and, once its bridge has written bridge.json into the data folder, prints
 # the bridge's address and how to open the dock. The token stays in that file (mode 0600).

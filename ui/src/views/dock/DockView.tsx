@@ -78,6 +78,9 @@ export function DockView() {
   const requestEmptyTrash = useCallback(() => setConfirmation({ kind: "emptyTrash" }), []);
   const requestPurgeMany = useCallback((ids: string[], onConfirm: (ids: string[]) => void) => setConfirmation({ kind: "purgeMany", ids, onConfirm }), []);
   const closeMore = useCallback(() => setMoreOpen(false), []);
+  const toggleView = useCallback(() => setCompact((on) => !on), []);
+  const toggleFilter = useCallback(() => setFilterOpen((open) => !open), []);
+  const toggleMore = useCallback(() => setMoreOpen((open) => !open), []);
   const toggleInbox = useCallback(() => setInboxOpen((open) => !open), []);
   const closeInbox = useCallback(() => setInboxOpen(false), []);
 
@@ -96,9 +99,9 @@ export function DockView() {
     },
     openSettings: () => void succeeded("open_settings"),
     toggleSearch,
-    toggleView: () => setCompact((on) => !on),
-    toggleFilter: () => setFilterOpen((open) => !open),
-    toggleMore: () => setMoreOpen((open) => !open),
+    toggleView,
+    toggleFilter,
+    toggleMore,
     toggleInbox,
     refresh,
     requestEmptyTrash,
@@ -144,12 +147,12 @@ export function DockView() {
         searchOpen={searchOpen}
         onSearchToggle={toggleSearch}
         compactView={compact}
-        onToggleCompactView={() => setCompact((on) => !on)}
+        onToggleCompactView={toggleView}
         advancedFilter={advancedFilter}
         filterOpen={filterOpen}
-        onFilterToggle={() => setFilterOpen((open) => !open)}
+        onFilterToggle={toggleFilter}
         moreOpen={moreOpen}
-        onMoreToggle={() => setMoreOpen((open) => !open)}
+        onMoreToggle={toggleMore}
         inbox={<ExpiringInbox open={inboxOpen} onToggle={toggleInbox} onClose={closeInbox} />}
       />
       {searchOpen && <SearchRow query={query} onChange={setQuery} />}
@@ -191,8 +194,8 @@ export function DockView() {
             {
               refresh,
               toggleSearch,
-              toggleView: () => setCompact((on) => !on),
-              toggleFilter: () => setFilterOpen((open) => !open),
+              toggleView,
+              toggleFilter,
               setTheme: (next) => void useSettingsStore.getState().setTheme(next),
               setLang: (next) => void useLangStore.getState().setLang(next),
               openSettings: () => void succeeded("open_settings"),

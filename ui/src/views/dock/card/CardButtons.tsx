@@ -107,7 +107,7 @@ export function CardButtons({ item, category, isTrash, callbacks }: { item: Item
   });
 
   return (
-    <div className={`card-buttons absolute right-1 top-1 z-10 flex gap-1 ${mark ? "card-buttons-held" : ""}`} data-no-drag>
+    <div className={`card-buttons absolute right-1 top-1 z-10 gap-1 ${mark ? "card-buttons-held" : ""}`} data-no-drag>
       {specs.map((spec) => (
         <HoverButton key={spec.id} spec={spec} mark={mark} />
       ))}

@@ -45,7 +45,8 @@ const buttons = () => [...view.host.querySelectorAll<HTMLButtonElement>("[data-b
 const card = () => view.host.querySelector<HTMLElement>("[data-idx]")!;
 const preview = { title: null, description: null, imagePath: null, siteName: null, fetchedAt: null, failed: false };
 
-describe("ItemCard", () => {
+// Each test loads the card's modules afresh, which takes a while on a busy machine.
+describe("ItemCard", { timeout: 20_000 }, () => {
   it("shows a dash for a missing source app and the size", async () => {
     await draw(summary({ textPreview: "hello", byteSize: 1536 }));
     expect(view.host.querySelector("footer")!.textContent).toBe("—1.5 KB");

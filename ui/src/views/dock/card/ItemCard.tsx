@@ -57,7 +57,8 @@ function ItemCardView({ item, index, selected, compact = false, search = "", que
       }}
     >
       <header
-        className="flex items-center gap-1.5 px-2.5 py-1.5"
+        // Room for the queue badge, which would cover the label.
+        className={`flex items-center gap-1.5 py-1.5 pr-2.5 ${queueNumber === null ? "pl-2.5" : "pl-7"}`}
         style={{ background: `linear-gradient(to bottom, ${color}33, ${color}10)` }}
       >
         <span className="min-w-0 flex-1 truncate text-[10px] font-bold uppercase tracking-wide" style={{ color }}>

@@ -34,6 +34,8 @@ export interface CardStripProps {
   onRequestPurgeMany(ids: string[], onConfirm: (ids: string[]) => void): void;
 }
 
+const emptied = (queue: string[]) => (queue.length === 0 ? queue : []);
+
 interface OpenMenu {
   x: number;
   y: number;
@@ -77,7 +79,8 @@ export function CardStrip({ items, search, filter, advancedFilter, compact, onAc
   }, [list.length]);
   useEffect(() => {
     setSelected(0);
-    setQueue([]);
+    // The same empty queue, so that a keystroke in the search draws the strip once, not twice.
+    setQueue(emptied);
     if (trash) void useItemsStore.getState().refreshTrash();
   }, [trash, filter, search, advancedFilter]);
   useEffect(() => {
@@ -112,7 +115,7 @@ export function CardStrip({ items, search, filter, advancedFilter, compact, onAc
         flushBusy.current = false;
       }
     },
-    clearQueue: () => setQueue([]),
+    clearQueue: () => setQueue(emptied),
     requestPurgeMany: onRequestPurgeMany,
     openSaveAccount: (loginItem, passwordItem) => setSaveRequest({ kind: "account", loginItem, passwordItem }),
     openSaveCard: (chosen) => setSaveRequest({ kind: "card", items: chosen }),

@@ -41,8 +41,14 @@ export function useStripScroll(scroller: RefObject<HTMLDivElement | null>, count
   }, [compact, virtualizer]);
 
   useEffect(() => {
-    if (count > 0) virtualizer.scrollToIndex(Math.min(selected, count - 1), { align: "auto", behavior: "smooth" });
-  }, [selected, count, virtualizer]);
+    const element = scroller.current;
+    if (!element || count === 0) return;
+    const index = Math.min(selected, count - 1);
+    const start = START_PAD + index * slot;
+    // Moving as little as needed: nothing while the card is in view.
+    if (start >= element.scrollLeft && start + slot <= element.scrollLeft + element.clientWidth) return;
+    virtualizer.scrollToIndex(index, { align: "auto", behavior: "smooth" });
+  }, [selected, count, slot, scroller, virtualizer]);
 
   useEffect(() => {
     const element = scroller.current;

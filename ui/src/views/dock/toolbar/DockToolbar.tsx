@@ -1,5 +1,5 @@
 import { Ellipsis, LayoutGrid, List, Search, SlidersHorizontal } from "lucide-react";
-import type { ReactNode } from "react";
+import { memo, type ReactNode } from "react";
 
 import { isAdvancedFilterActive, type AdvancedFilter } from "../../../chips/advancedFilter";
 import { useChipAlignmentStore } from "../../../chips/chipAlignmentStore";
@@ -23,7 +23,7 @@ export interface DockToolbarProps {
   inbox?: ReactNode;
 }
 
-export function DockToolbar(props: DockToolbarProps) {
+function DockToolbarView(props: DockToolbarProps) {
   const t = useLangStore((state) => state.t);
   const alignment = useChipAlignmentStore((state) => state.alignment);
   const filterActive = isAdvancedFilterActive(props.advancedFilter);
@@ -55,3 +55,6 @@ export function DockToolbar(props: DockToolbarProps) {
     </div>
   );
 }
+
+/** Drawn again only when one of its props changes, not on every keystroke in the search. */
+export const DockToolbar = memo(DockToolbarView);
