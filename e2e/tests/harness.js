@@ -13,7 +13,7 @@ import { fileURLToPath } from "node:url";
 
 import { chromium } from "playwright-core";
 
-import { copyText } from "./sim.js";
+import { copyText, simRequests } from "./sim.js";
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..", "..");
 const program = process.env.QUORBIN_PROGRAM ?? path.join(repo, "build", "dev", "quorbin");
@@ -175,7 +175,7 @@ export function evaluateWithBridge(page, work) {
     },
     {
       ipcSource: pageModuleSource("bridge/ipc.ts"),
-      simSource: `export ${copyText.toString()}`,
+      simSource: [simRequests, copyText].map((work) => `export ${work.toString()}`).join("\n"),
       workSource: `export default ${work.toString()}`,
     },
   );

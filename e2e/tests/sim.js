@@ -1,27 +1,37 @@
 // The /sim channel from inside a page the bridge served (same origin, so the admission cookie
-// goes along). Each function is self-contained: tests hand its source to the page.
+// goes along). Tests hand each function's source to the page; each is self-contained but copyText,
+// which needs simRequests beside it.
 
-// Adds `app` to the simulated desktop and has it copy `text`; resolves with the copy's answer.
-export async function copyText(app, text) {
+// Sends `ops` over one /sim connection, one after the other; resolves with their values, or
+// fails with the first error.
+export async function simRequests(ops) {
   const socket = new WebSocket(`ws://${location.host}/sim`);
   await new Promise((resolve, reject) => {
     socket.onopen = resolve;
     socket.onerror = reject;
   });
-  const replies = [];
   const waiting = [];
-  socket.onmessage = (message) => {
-    const reply = JSON.parse(message.data);
-    if (waiting.length) waiting.shift()(reply);
-    else replies.push(reply);
-  };
+  socket.onmessage = (message) => waiting.shift()(JSON.parse(message.data));
   const request = (op) =>
     new Promise((resolve, reject) => {
       waiting.push((reply) => (reply.ok ? resolve(reply.value) : reject(new Error(reply.error))));
       socket.send(JSON.stringify(op));
     });
-  await request({ op: "add_app", image: app });
-  const copied = await request({ op: "copy", app, formats: { CF_UNICODETEXT: text } });
-  socket.close();
+  try {
+    const values = [];
+    for (const op of ops) values.push(await request(op));
+    return values;
+  } finally {
+    socket.close();
+  }
+}
+
+// Adds `app` to the simulated desktop and has it copy `text`; resolves with the copy's answer.
+// The page needs simRequests beside it.
+export async function copyText(app, text) {
+  const [, copied] = await simRequests([
+    { op: "add_app", image: app },
+    { op: "copy", app, formats: { CF_UNICODETEXT: text } },
+  ]);
   return copied;
 }

@@ -3,7 +3,7 @@ import { DockView } from "./dock/DockView";
 import { FloatingCardView } from "./FloatingCardView";
 import { NotificationsView } from "./NotificationsView";
 import { QuickPasteView } from "./QuickPasteView";
-import { SettingsView } from "./SettingsView";
+import { SettingsView } from "./settings/SettingsView";
 
 export function View({ choice }: { choice: ViewChoice }) {
   switch (choice.view) {
