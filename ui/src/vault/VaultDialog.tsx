@@ -1,8 +1,9 @@
 import { X } from "lucide-react";
-import { useEffect, useId, useRef, type ReactNode } from "react";
+import { useEffect, useId, type ReactNode } from "react";
 
 import { useLangStore } from "../i18n/langStore";
 import { registerModal } from "../widgets/modalState";
+import { useCaptureKeydown } from "../widgets/useCaptureKeydown";
 
 export interface VaultDialogProps {
   title: string;
@@ -22,27 +23,20 @@ export interface VaultDialogProps {
 export function VaultDialog({ title, icon, width, enterSaves, onSave, onClose, children }: VaultDialogProps) {
   const t = useLangStore((state) => state.t);
   const titleId = useId();
-  const latest = useRef({ enterSaves, onSave, onClose });
-  latest.current = { enterSaves, onSave, onClose };
 
   useEffect(() => registerModal(), []);
 
-  useEffect(() => {
-    const onKey = (event: KeyboardEvent) => {
-      const { enterSaves: saves, onSave: save, onClose: close } = latest.current;
-      if (event.key === "Escape") {
-        event.preventDefault();
-        event.stopPropagation();
-        close();
-      } else if (event.key === "Enter" && saves) {
-        event.preventDefault();
-        event.stopPropagation();
-        save();
-      }
-    };
-    window.addEventListener("keydown", onKey, true);
-    return () => window.removeEventListener("keydown", onKey, true);
-  }, []);
+  useCaptureKeydown((event) => {
+    if (event.key === "Escape") {
+      event.preventDefault();
+      event.stopPropagation();
+      onClose();
+    } else if (event.key === "Enter" && enterSaves) {
+      event.preventDefault();
+      event.stopPropagation();
+      onSave();
+    }
+  });
 
   return (
     <div className="fixed inset-0 z-[100] flex items-center justify-center" data-no-drag>
