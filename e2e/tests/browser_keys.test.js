@@ -12,9 +12,15 @@ async function pressAll(page, keys) {
   await page.evaluate(() => {
     window.seenKeys = [];
     const modifiers = ["Control", "Shift", "Alt", "Meta"];
-    document.addEventListener("keydown", (e) => {
-      if (!modifiers.includes(e.key)) window.seenKeys.push([e.key, e.ctrlKey, e.shiftKey, e.altKey, e.defaultPrevented]);
-    });
+    // On the window in the capture phase, where the dock's own window keys are heard too: those
+    // stop a key they take from travelling further into the page.
+    window.addEventListener(
+      "keydown",
+      (e) => {
+        if (!modifiers.includes(e.key)) window.seenKeys.push([e.key, e.ctrlKey, e.shiftKey, e.altKey, e.defaultPrevented]);
+      },
+      true,
+    );
   });
   for (const key of keys) await page.keyboard.press(key);
   return page.evaluate(() => window.seenKeys);
@@ -48,7 +54,8 @@ test("the page's own keys keep their default action", async () => {
 
 test("a window that does not exist keeps the browser's keys", async () => {
   const page = await session.chrome.context.newPage();
-  await page.goto(`${session.program.url}/w/float-0000/index.html?window=floating`);
+  // A floating card's page, whose view takes no keys of its own.
+  await page.goto(`${session.program.url}/w/float-0000/index.html?window=floating&id=0000`);
   const seen = await pressAll(page, ["Control+p", "Control+s"]);
   assert.deepEqual(
     seen.map((entry) => entry[4]),

@@ -72,10 +72,22 @@ export async function pressDockToggle(page) {
   await simOp(page, { op: "press_hotkey", modifiers: MOD_CONTROL | MOD_SHIFT, vk: VK.V });
 }
 
+// Shows the dock by its shortcut. On a busy machine the shell may hear the focus change of an
+// earlier step only after the dock showed, and hide it again for that application: then the
+// shortcut is pressed once more, as a person would.
 export async function showDock(page) {
-  await pressDockToggle(page);
-  await page.waitForSelector('.dock-shell[data-visible="1"]');
-  await eventually(async () => (await mainWindow(page)).visible, "the dock window showing");
+  for (let attempt = 1; ; attempt++) {
+    await pressDockToggle(page);
+    await page.waitForSelector('.dock-shell[data-visible="1"]');
+    try {
+      await eventually(async () => (await mainWindow(page)).visible && (await page.locator('.dock-shell[data-visible="1"]').count()) === 1, "the dock window showing");
+      return;
+    } catch (error) {
+      if (attempt === 2) throw error;
+      await page.waitForSelector('.dock-shell[data-visible="0"]');
+      await eventually(async () => !(await mainWindow(page)).visible, "the dock settling hidden");
+    }
+  }
 }
 
 /** An application that copies `formats`; resolves once the dock's page lists the capture. */

@@ -60,10 +60,16 @@ test("Ctrl+click queues cards with numbered badges; Enter hands them out one Ctr
   await hidden(page);
   assert.equal(await page.locator('[data-testid="queue-banner"]').count(), 0, "the queue is emptied");
   const before = (await pastedTexts(page)).length;
+  // The queue offers its next item once the editor has closed the clipboard after a paste; a
+  // person types slower than that, so each Ctrl+V waits for it.
+  const offers = async () => (await simOp(page, { op: "journal", call: "EmptyClipboard" })).length;
+  await eventually(async () => (await offers()) > 0, "the queue offering its first item");
   for (let n = 1; n <= 2; n++) {
+    const offered = await offers();
     await simOp(page, { op: "focus", app: "editor.exe" });
     await simOp(page, { op: "press", vks: [VK.CONTROL, VK.V] });
     await eventually(async () => (await pastedTexts(page)).length === before + n, `Ctrl+V number ${n}`);
+    if (n === 1) await eventually(async () => (await offers()) > offered, "the queue offering its next item");
   }
   assert.deepEqual((await pastedTexts(page)).slice(before), ["first line", "third line"]);
   await page.close();

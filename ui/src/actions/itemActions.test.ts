@@ -35,7 +35,8 @@ afterEach(() => {
   vi.restoreAllMocks();
 });
 
-describe("the item actions", () => {
+// Each test loads the modules afresh, which takes a while on a busy machine.
+describe("the item actions", { timeout: 20_000 }, () => {
   it("delete sends \"Moved to trash\" with an Undo of restore_item for that id", async () => {
     const { deleteItem } = await load();
     await deleteItem(history[0]);

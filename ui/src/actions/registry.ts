@@ -48,6 +48,14 @@ const always =
   () =>
     value;
 
+// A queue action that empties the queue before it acts on the queued ids.
+const emptyingQueue =
+  (run: (ids: readonly string[]) => Promise<void>) =>
+  (env: ActionEnv, selection: Selection): Promise<void> => {
+    env.clearQueue();
+    return run(selection.ids);
+  };
+
 const allPinned = (selection: Selection) => selection.items.length > 0 && selection.items.every((item) => item.isPinned);
 const queued = (selection: Selection) => selection.ids.length;
 
@@ -143,10 +151,7 @@ export const selectionActions = {
     shortcutId: "card.delete",
     guarded: false,
     destructive: true,
-    perform: (env, selection) => {
-      env.clearQueue();
-      return deleteMany(selection.ids);
-    },
+    perform: emptyingQueue(deleteMany),
   },
   restoreAll: {
     name: "restore-all",
@@ -155,10 +160,7 @@ export const selectionActions = {
     icon: always(RotateCcw),
     shortcutId: "trash.restore",
     guarded: false,
-    perform: (env, selection) => {
-      env.clearQueue();
-      return restoreMany(selection.ids);
-    },
+    perform: emptyingQueue(restoreMany),
   },
   purgeAll: {
     name: "purge-all",

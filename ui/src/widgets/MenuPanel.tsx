@@ -21,7 +21,11 @@ export function MenuPanel({ rows, onClose, minWidth, style, panelRef }: MenuPane
       data-no-drag
       className="context-menu fixed flex select-none flex-col rounded-lg py-1 text-xs shadow-2xl"
       style={{ minWidth, background: "var(--bg-base-bot)", border: "1px solid var(--card-border)", color: "var(--fg)", ...style }}
-      onContextMenu={(event) => event.preventDefault()}
+      // No browser menu, and no menu of what lies behind it.
+      onContextMenu={(event) => {
+        event.preventDefault();
+        event.stopPropagation();
+      }}
     >
       {rows.map((row) => (
         <ContextMenuRow key={row.id} row={row} onClose={onClose} />

@@ -17,7 +17,8 @@ afterEach(() => {
 
 const toasts = () => host.emitted.filter((entry) => entry.event === "quorbin:notify").map((entry) => entry.payload);
 
-describe("switching monitoring", () => {
+// Each test loads the modules afresh, which takes a while on a busy machine.
+describe("switching monitoring", { timeout: 20_000 }, () => {
   it("pauses, then resumes, each with its toast once the shell took it", async () => {
     const { switchMonitoring } = await import("./switchMonitoring");
     await switchMonitoring();

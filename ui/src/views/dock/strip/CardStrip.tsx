@@ -158,7 +158,7 @@ export function CardStrip({ items, search, filter, advancedFilter, compact, onAc
     <div className="flex min-h-0 flex-1 flex-col">
       {queue.length > 0 && <QueueBanner count={queue.length} trash={trash} sensitive={sensitive} onClear={() => setQueue([])} />}
       {trash && trashCount > 0 && <TrashBanner count={trashCount} onEmpty={onRequestEmptyTrash} />}
-      <div ref={scroller} className="relative min-h-0 flex-1 overflow-x-auto overflow-y-hidden" data-testid="card-strip">
+      <div ref={scroller} tabIndex={0} className="relative min-h-0 flex-1 overflow-x-auto overflow-y-hidden" data-testid="card-strip">
         {list.length === 0 ? (
           <StripEmpty welcomeSeen={welcomeSeen} historyEmpty={items.length === 0} chip={filter} search={search} trashDays={trashDays} />
         ) : (

@@ -79,6 +79,15 @@ function selectPrevious({ state, effects }: Scope): void {
   effects.select(Math.max(0, state.selected - 1));
 }
 
+// The queue's action while there is a queue, else the current card's; then the previous card.
+function onQueueOrCurrent(onQueue: Action<Selection>, onCurrent: ItemAction) {
+  return (scope: Scope) => {
+    if (hasQueue(scope)) act(scope, onQueue, queuedSelection(scope));
+    else act(scope, onCurrent, scope.current);
+    selectPrevious(scope);
+  };
+}
+
 // Delete and any Backspace share the delete rows.
 const deleteKey = (scope: Scope) => bound("card.delete")(scope) || scope.event.code === "Backspace";
 
@@ -186,30 +195,18 @@ export const stripKeyRows: readonly KeyRow[] = [
     name: "purge",
     key: deleteKey,
     when: ({ state }) => state.trash,
-    run: (scope) => {
-      if (hasQueue(scope)) act(scope, selectionActions.purgeAll, queuedSelection(scope));
-      else act(scope, itemActions.purge, scope.current);
-      selectPrevious(scope);
-    },
+    run: onQueueOrCurrent(selectionActions.purgeAll, itemActions.purge),
   },
   {
     name: "delete",
     key: deleteKey,
-    run: (scope) => {
-      if (hasQueue(scope)) act(scope, selectionActions.deleteAll, queuedSelection(scope));
-      else act(scope, itemActions.delete, scope.current);
-      selectPrevious(scope);
-    },
+    run: onQueueOrCurrent(selectionActions.deleteAll, itemActions.delete),
   },
   {
     name: "restore",
     key: bound("trash.restore"),
     when: ({ state }) => state.trash,
-    run: (scope) => {
-      if (hasQueue(scope)) act(scope, selectionActions.restoreAll, queuedSelection(scope));
-      else act(scope, itemActions.restore, scope.current);
-      selectPrevious(scope);
-    },
+    run: onQueueOrCurrent(selectionActions.restoreAll, itemActions.restore),
   },
   {
     name: "digit",
@@ -227,8 +224,8 @@ export const stripKeyRows: readonly KeyRow[] = [
 
 const repeatable = new Set(["next", "previous"]);
 
-/** The row that takes the key, or none; the caller prevents the default of a taken key. */
-export function stripKeyRow(state: StripKeyState, effects: StripKeyEffects, event: StripKeyEvent): KeyRow | undefined {
+/** The row that takes the key, or none. */
+function stripKeyRow(state: StripKeyState, effects: StripKeyEffects, event: StripKeyEvent): KeyRow | undefined {
   const current = state.list[state.selected];
   if (!current) return undefined;
   const scope: Scope = { state, effects, event, current };
