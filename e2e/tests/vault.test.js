@@ -5,7 +5,7 @@ import { test } from "node:test";
 
 import { expectNoSeriousViolations } from "./a11y.js";
 import { pastedText } from "./clipboard.js";
-import { copyFrom, mainWindow, openDock, showDock, simOp } from "./dock.js";
+import { copyFrom, openDock, showDock, simOp } from "./dock.js";
 import { eventually, useProgramAndBrowser } from "./harness.js";
 
 const session = useProgramAndBrowser();
@@ -22,10 +22,6 @@ const dialogNamed = (page, name) => page.getByRole("dialog", { name });
 // The queue banner under a save dialog is the strip's own and is checked with the strip.
 const besideTheQueue = { exclude: ['[data-testid="queue-banner"]'] };
 
-// The dock in front, whether the last step left it shown or hid it.
-async function dockShown(page) {
-  if (!(await mainWindow(page)).visible || (await page.locator('.dock-shell[data-visible="1"]').count()) === 0) await showDock(page);
-}
 
 test("a card number, an expiry, a CVV and a holder saved as a card show a masked face whose number copies", async () => {
   dock = await openDock(session);
@@ -68,7 +64,7 @@ test("a card number, an expiry, a CVV and a holder saved as a card show a masked
 
 test("two copied texts saved as an account mask the password, which Copy password puts on the clipboard", async () => {
   const { page, toasts } = dock;
-  await dockShown(page);
+  await showDock(page);
   await copyFrom(page, APP, { CF_UNICODETEXT: "alice" });
   await copyFrom(page, APP, { CF_UNICODETEXT: "correct horse battery" });
   await queueCards(page, 2);
