@@ -13,7 +13,7 @@ export async function pastedText(page, app) {
   await simOp(page, { op: "focus", app });
   await simOp(page, { op: "type", keys: ctrlV });
   const pastes = await simOp(page, { op: "pastes", app });
-  await eventually(async () => !(await mainWindow(page)).visible && (await page.locator('.dock-shell[data-visible="0"]').count()) === 1, "the dock hiding for the editor");
+  await eventually(async () => !(await mainWindow(page)).visible && (await page.locator('.dock-shell[data-visible="0"]').count()) === 1, "the dock hiding for the editor", 800);
   const text = pastes.slice(before).find((paste) => paste.format === "CF_UNICODETEXT" || paste.format === 13);
   if (!text) return null;
   return Buffer.from(text.base64, "base64").toString("utf16le").replace(/\0+$/, "");
