@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { pastedText } from "./clipboard.js";
+import { backToDock, pastedText } from "./clipboard.js";
 import { copyFrom, mainWindow, openDock, showDock, simOp } from "./dock.js";
 import { eventually, useProgramAndBrowser } from "./harness.js";
 
@@ -43,7 +43,7 @@ test("a right click near the right edge opens the menu inside the window; its ro
 
 test("a card pinned to the desktop from its menu opens a floating window near the point of the click", async () => {
   const { page, toasts } = dock;
-  await showDock(page);
+  await backToDock(page);
   // On the third card, which is not queued.
   const point = { x: 520, y: 150 };
   await page.mouse.click(point.x, point.y, { button: "right" });

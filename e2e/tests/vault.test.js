@@ -4,7 +4,7 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 
 import { expectNoSeriousViolations } from "./a11y.js";
-import { pastedText } from "./clipboard.js";
+import { backToDock, pastedText } from "./clipboard.js";
 import { copyFrom, openDock, showDock, simOp } from "./dock.js";
 import { eventually, useProgramAndBrowser } from "./harness.js";
 
@@ -64,7 +64,7 @@ test("a card number, an expiry, a CVV and a holder saved as a card show a masked
 
 test("two copied texts saved as an account mask the password, which Copy password puts on the clipboard", async () => {
   const { page, toasts } = dock;
-  await showDock(page);
+  await backToDock(page);
   await copyFrom(page, APP, { CF_UNICODETEXT: "alice" });
   await copyFrom(page, APP, { CF_UNICODETEXT: "correct horse battery" });
   await queueCards(page, 2);
