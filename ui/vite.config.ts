@@ -34,5 +34,8 @@ export default defineConfig({
   test: {
     environment: "jsdom",
     include: ["src/**/*.test.{ts,tsx}"],
+    // A test's first import of a view transforms its whole module graph, which on a busy machine
+    // takes longer than the default 5 s; no test waits on real time for anything else.
+    testTimeout: 30_000,
   },
 });

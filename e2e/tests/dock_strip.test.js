@@ -46,7 +46,7 @@ test("the dock with cards, a card's menu and a dialog open has no serious access
   await expectNoSeriousViolations(page, "the dock with cards");
   await page.locator('[data-idx="1"]').click({ button: "right" });
   await page.getByRole("menu").waitFor();
-  assert.deepEqual(await page.getByRole("menuitem").allTextContents(), ["PasteEnter", "Copy to clipboardC", "PinP", "DeleteDelete"]);
+  assert.deepEqual(await page.getByRole("menuitem").allTextContents(), ["PasteEnter", "Copy to clipboardC", "PinP", "Pin to desktopD", "DeleteDelete"]);
   await expectNoSeriousViolations(page, "a card's menu open");
   await page.keyboard.press("Escape");
   assert.equal(await page.getByRole("menu").count(), 0);

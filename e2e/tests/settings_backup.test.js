@@ -62,6 +62,8 @@ test("an export with accounts and cards asks for a passphrase and writes no secr
   await pages.settings.getByRole("switch", { name: "Cards" }).click();
   await pages.settings.getByText("Sensitive data selected.", { exact: false }).waitFor();
   const exportButton = pages.settings.getByRole("button", { name: "Export to file…" });
+  // The dock sent its own "Copied" toasts for the captures above.
+  const toastsBefore = (await toasts()).length;
 
   // Cancelled: nothing is written and nothing is said.
   await exportButton.click();
@@ -86,9 +88,7 @@ test("an export with accounts and cards asks for a passphrase and writes no secr
   // The key derivation runs inside the command, which takes a while in the checked debug build.
   await eventually(async () => (await lastToast())?.title === "Backup saved", "the saved toast", 1600);
   assert.deepEqual(await lastToast(), { kind: "backup", title: "Backup saved", subtitle: "vault-and-history.json" });
-  // The dock, as the primary window, also sends "Copied" for each capture above.
-  const exportToasts = (await toasts()).filter((toast) => toast.kind !== "copy");
-  assert.equal(exportToasts.length, 1, "the cancelled export said nothing");
+  assert.equal((await toasts()).length, toastsBefore + 1, "the cancelled export said nothing");
   assert.ok(existsSync(backupFile));
   const written = readFileSync(backupFile, "utf8");
   assert.match(written, /a note to keep/);

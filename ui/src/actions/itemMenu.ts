@@ -1,4 +1,5 @@
 // The rows of a card's context menu, by the first case that applies to the clicked item.
+import type { Position } from "../bridge/window";
 import type { Translate, TranslatePlural } from "../i18n/langStore";
 import type { ItemSummary } from "../items/types";
 import { displayCombo } from "../shortcuts/combo";
@@ -7,6 +8,7 @@ import { separatorRow, type MenuRow } from "../widgets/menuRow";
 import type { ActionGuard } from "./actionGuard";
 import { itemActions, selectionActions, type Action, type ActionEnv, type Selection } from "./registry";
 import { runAction } from "./runAction";
+import { fileActions, menuSavableTypes, pinDesktopAction, saveActions, savesAccount, savesCard, vaultCopyActions } from "./vaultFileActions";
 
 export interface MenuContext {
   env: ActionEnv;
@@ -22,14 +24,13 @@ export interface MenuSituation {
   queue: readonly string[];
   /** The dock's whole history list (the trash list in the trash view). */
   items: readonly ItemSummary[];
+  /** Where the menu opened, in the window. */
+  point: Position;
 }
 
 type Entry<T> = Action<T> | string;
 
 const sensitiveTypes = new Set(["credential", "card"]);
-
-// Pin and delete only, until the vault's own rows join them.
-const itemOnlyRows: ReadonlyArray<Entry<ItemSummary>> = [itemActions.pin, "sep2", itemActions.delete];
 
 function rowsOf<T>(entries: ReadonlyArray<Entry<T>>, target: T, context: MenuContext): MenuRow[] {
   return entries.map((entry) => {
@@ -53,14 +54,44 @@ function dockSelectionRows(selection: Selection): ReadonlyArray<Entry<Selection>
     ...(sensitive ? [] : [selectionActions.pasteSequence, "sep1"]),
     selectionActions.pinAll,
     selectionActions.clearSelection,
+    ...(savesAccount(selection.ids, selection.items, menuSavableTypes) ? [saveActions.saveAccount] : []),
+    ...(savesCard(selection.ids, selection.items, menuSavableTypes) ? [saveActions.saveCard] : []),
     "sep2",
     selectionActions.deleteAll,
   ];
 }
 
-function itemRows(item: ItemSummary): ReadonlyArray<Entry<ItemSummary>> {
-  if (item.contentType === "credential" || item.contentType === "card" || item.contentType === "fileUrl") return itemOnlyRows;
-  return [itemActions.paste, itemActions.copy, "sep1", itemActions.pin, "sep2", itemActions.delete];
+// The single-item menus, by content type; pin and delete close each of them.
+function itemRows(item: ItemSummary, point: Position): ReadonlyArray<Entry<ItemSummary>> {
+  switch (item.contentType) {
+    case "credential":
+      return [vaultCopyActions.copyLogin, vaultCopyActions.copyPassword, "sep1", itemActions.pin, "sep2", itemActions.delete];
+    case "card":
+      return [
+        vaultCopyActions.copyNumber,
+        vaultCopyActions.copyExp,
+        vaultCopyActions.copyCvv,
+        vaultCopyActions.copyHolder,
+        "sep1",
+        itemActions.pin,
+        "sep2",
+        itemActions.delete,
+      ];
+    case "fileUrl":
+      return [
+        fileActions.openFile,
+        fileActions.showInFolder,
+        "sep1",
+        fileActions.copyPath,
+        fileActions.copyFile,
+        "sep2",
+        itemActions.pin,
+        "sep3",
+        itemActions.delete,
+      ];
+    default:
+      return [itemActions.paste, itemActions.copy, "sep1", itemActions.pin, pinDesktopAction(point), "sep2", itemActions.delete];
+  }
 }
 
 /** The menu's rows; a multi-selection is two or more queued ids that include the clicked item. */
@@ -76,5 +107,5 @@ export function itemMenuRows(situation: MenuSituation, context: MenuContext): Me
     return rowsOf(entries, selection, context);
   }
   if (trash) return rowsOf([itemActions.restore, "sep1", itemActions.purge], item, context);
-  return rowsOf(itemRows(item), item, context);
+  return rowsOf(itemRows(item, situation.point), item, context);
 }

@@ -16,6 +16,9 @@ export interface ActionEnv {
   clearQueue(): void;
   /** Asks the dock's "Delete forever?" first; `onConfirm` runs with the ids once confirmed. */
   requestPurgeMany(ids: string[], onConfirm: (ids: string[]) => void): void;
+  openSaveAccount(loginItem: ItemSummary, passwordItem: ItemSummary): void;
+  /** The items in queue order. */
+  openSaveCard(items: ItemSummary[]): void;
 }
 
 /** A multi-selection: the queued ids and, in queue order, the items of them that were found. */

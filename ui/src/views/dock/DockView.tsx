@@ -19,6 +19,7 @@ import { SearchRow } from "./SearchRow";
 import { CardStrip } from "./strip/CardStrip";
 import { isTextField } from "./strip/useStripKeys";
 import { switchMonitoring } from "./switchMonitoring";
+import { ExpiringInbox } from "./inbox/ExpiringInbox";
 import { DockToolbar } from "./toolbar/DockToolbar";
 import type { ActiveChip } from "./toolbar/ChipRow";
 import { finalizeHide, finalizeHideAtLoad, useDockLifecycle } from "./useDockLifecycle";
@@ -81,6 +82,8 @@ export function DockView() {
   const toggleView = useCallback(() => setCompact((on) => !on), []);
   const toggleFilter = useCallback(() => setFilterOpen((open) => !open), []);
   const toggleMore = useCallback(() => setMoreOpen((open) => !open), []);
+  const toggleInbox = useCallback(() => setInboxOpen((open) => !open), []);
+  const closeInbox = useCallback(() => setInboxOpen(false), []);
 
   useDockLifecycle({ show: () => setVisible(true), hide: () => setVisible(false), requestClearHistory, requestEmptyTrash });
   useEffect(finalizeHideAtLoad, []);
@@ -100,7 +103,7 @@ export function DockView() {
     toggleView,
     toggleFilter,
     toggleMore,
-    toggleInbox: () => setInboxOpen((open) => !open),
+    toggleInbox,
     refresh,
     requestEmptyTrash,
     quit: () => void succeeded("quit_app"),
@@ -144,6 +147,7 @@ export function DockView() {
         onFilterToggle={toggleFilter}
         moreOpen={moreOpen}
         onMoreToggle={toggleMore}
+        inbox={<ExpiringInbox open={inboxOpen} onToggle={toggleInbox} onClose={closeInbox} />}
       />
       {searchOpen && <SearchRow query={query} onChange={setQuery} />}
       {error !== null && (

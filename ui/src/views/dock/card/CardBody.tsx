@@ -1,5 +1,7 @@
 import type { ItemCategory } from "../../../classify/types";
 import type { ItemSummary } from "../../../items/types";
+import { AccountFace } from "../../../vault/AccountFace";
+import { CardFace } from "../../../vault/CardFace";
 import { ItemThumbnail } from "./ItemThumbnail";
 import { LinkPreviewBody } from "./LinkPreviewBody";
 import { ColorBody, PhoneFace, TextBody } from "./TextBodies";
@@ -9,10 +11,11 @@ export interface CardBodyProps {
   category: ItemCategory;
   color: string;
   search: string;
+  compact: boolean;
 }
 
-/** The middle of a card, drawn by the item's kind. Accounts and cards show their text preview. */
-export function CardBody({ item, category, color, search }: CardBodyProps) {
+/** The middle of a card, drawn by the item's kind. */
+export function CardBody({ item, category, color, search, compact }: CardBodyProps) {
   switch (category.kind) {
     case "image":
       return <ItemThumbnail id={item.id} />;
@@ -20,6 +23,10 @@ export function CardBody({ item, category, color, search }: CardBodyProps) {
       return <ColorBody value={category.value} text={item.textPreview} search={search} />;
     case "url":
       return <LinkPreviewBody item={item} color={color} search={search} />;
+    case "credential":
+      return <AccountFace item={item} search={search} />;
+    case "card":
+      return <CardFace item={item} compact={compact} />;
     case "phone":
       return <PhoneFace text={item.textPreview ?? ""} search={search} />;
     case "file":

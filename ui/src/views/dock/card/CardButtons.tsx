@@ -1,4 +1,4 @@
-import { Check, Copy, Pin, PinOff, RotateCcw, Trash, type LucideIcon } from "lucide-react";
+import { Check, Copy, Files, FolderOpen, FolderSearch, MonitorUp, Pin, PinOff, RotateCcw, Route, Trash, type LucideIcon } from "lucide-react";
 import { useEffect, useRef, type MouseEvent } from "react";
 
 import { createCardActionGuard } from "../../../actions/actionGuard";
@@ -17,6 +17,12 @@ export interface CardButtonCallbacks {
   onPinToggle(): Promise<void>;
   /** Move to the trash; delete forever in the trash view. */
   onDelete(): Promise<void>;
+  onOpenFile(): Promise<void>;
+  onRevealInFolder(): Promise<void>;
+  onCopyPath(): Promise<void>;
+  onCopyFile(): Promise<void>;
+  /** Pin to the desktop near the pointer of the click. */
+  onPinToDesktop(event: MouseEvent): void;
 }
 
 interface ButtonSpec {
@@ -24,7 +30,7 @@ interface ButtonSpec {
   tipKey: string;
   shortcutId: ShortcutId;
   icon: LucideIcon;
-  run(): void;
+  run(event: MouseEvent): void;
   className?: string;
 }
 
@@ -44,7 +50,7 @@ function HoverButton({ spec, mark }: { spec: ButtonSpec; mark: CopyMark | null }
         className={`flex h-6 w-6 items-center justify-center rounded-md text-[#ffffffcc] backdrop-blur ${tone} ${spec.className ?? ""}`}
         onClick={(event: MouseEvent) => {
           event.stopPropagation();
-          spec.run();
+          spec.run(event);
         }}
       >
         <Icon size={11} aria-hidden />
@@ -66,7 +72,18 @@ export function CardButtons({ item, category, isTrash, callbacks }: { item: Item
   const file = category === "file" && !isTrash;
 
   const specs: ButtonSpec[] = [];
+  if (file) {
+    specs.push(
+      { id: "open-file", tipKey: "tip.openFile", shortcutId: "file.open", icon: FolderOpen, run: guarded(callbacks.onOpenFile) },
+      { id: "show-in-folder", tipKey: "tip.showInFolder", shortcutId: "file.showInFolder", icon: FolderSearch, run: guarded(callbacks.onRevealInFolder) },
+      { id: "copy-path", tipKey: "tip.copyPath", shortcutId: "file.copyPath", icon: Route, run: () => void run("copy-path", callbacks.onCopyPath) },
+      { id: "copy-file", tipKey: "tip.copyFile", shortcutId: "file.copyFile", icon: Files, run: () => void run("copy-file", callbacks.onCopyFile) },
+    );
+  }
   if (!vault && !file) specs.push({ id: "copy", tipKey: "tip.copy", shortcutId: "card.copy", icon: Copy, run: () => void run("copy", callbacks.onCopy) });
+  if (!vault && !file && !isTrash) {
+    specs.push({ id: "pin-desktop", tipKey: "tip.pinDesktop", shortcutId: "card.pinDesktop", icon: MonitorUp, run: (event) => callbacks.onPinToDesktop(event) });
+  }
   if (isTrash && !file) {
     specs.push({ id: "restore", tipKey: "tip.restore", shortcutId: "trash.restore", icon: RotateCcw, run: guarded(callbacks.onPinToggle), className: "hover:text-emerald-400" });
   } else {

@@ -1,5 +1,5 @@
 import { act } from "react";
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 
 import { leaveWindow } from "../../../test/fakeHost";
 import { summary } from "../../../test/items";
@@ -9,6 +9,9 @@ import type { ItemSummary } from "../../../items/types";
 
 const view = reactRootPerTest();
 let host: ScriptedHost;
+
+// The first import transforms the card and all its bodies; later ones only evaluate them.
+beforeAll(() => import("./ItemCard"), 60_000);
 
 beforeEach(() => {
   host = scriptedPage("main");
@@ -23,7 +26,16 @@ afterEach(() => {
 
 async function draw(item: ItemSummary, props: Record<string, unknown> = {}) {
   const { ItemCard } = await import("./ItemCard");
-  const callbacks = { onCopy: vi.fn(async () => {}), onPinToggle: vi.fn(async () => {}), onDelete: vi.fn(async () => {}) };
+  const callbacks = {
+    onCopy: vi.fn(async () => {}),
+    onPinToggle: vi.fn(async () => {}),
+    onDelete: vi.fn(async () => {}),
+    onOpenFile: vi.fn(async () => {}),
+    onRevealInFolder: vi.fn(async () => {}),
+    onCopyPath: vi.fn(async () => {}),
+    onCopyFile: vi.fn(async () => {}),
+    onPinToDesktop: vi.fn(),
+  };
   view.render(<ItemCard item={item} index={0} selected={false} onSelect={vi.fn()} onContextMenu={vi.fn()} {...callbacks} {...props} />);
   await act(settle);
   return callbacks;
@@ -41,17 +53,36 @@ describe("ItemCard", { timeout: 20_000 }, () => {
   });
 
   it.each([
-    ["a text item", summary({ textPreview: "x" }), false, ["copy", "pin", "delete"]],
+    ["a text item", summary({ textPreview: "x" }), false, ["copy", "pin-desktop", "pin", "delete"]],
     ["a text item in the trash", summary({ textPreview: "x" }), true, ["copy", "restore", "delete"]],
     ["an account", summary({ contentType: "credential" }), false, ["pin", "delete"]],
     ["a payment card in the trash", summary({ contentType: "card" }), true, ["restore", "delete"]],
-    ["a file item", summary({ contentType: "fileUrl", textPreview: "a.txt" }), false, ["pin", "delete"]],
+    ["a file item", summary({ contentType: "fileUrl", textPreview: "a.txt" }), false, ["open-file", "show-in-folder", "copy-path", "copy-file", "pin", "delete"]],
     ["a file item in the trash", summary({ contentType: "fileUrl", textPreview: "a.txt" }), true, ["copy", "restore", "delete"]],
   ])("gives %s its buttons", async (_case, item, isTrash, expected) => {
     await draw(item, { isTrash });
     expect(buttons()).toEqual(expected);
     const last = view.host.querySelector('[data-button="delete"]')!;
     expect(last.getAttribute("aria-label")).toBe(isTrash ? "Delete permanently" : "Delete");
+  });
+
+  it("wires a file card's buttons to their callbacks and passes the click to pin to desktop", async () => {
+    const file = await draw(summary({ contentType: "fileUrl", textPreview: "a.txt" }));
+    for (const name of ["open-file", "copy-path"]) await act(async () => view.host.querySelector<HTMLElement>(`[data-button="${name}"]`)!.click());
+    expect([file.onOpenFile, file.onCopyPath].map((callback) => callback.mock.calls.length)).toEqual([1, 1]);
+    expect(view.host.querySelector('[data-button="copy-path"]')!.getAttribute("aria-label")).toBe("Copy path");
+    const text = await draw(summary({ id: "00000000-0000-4000-8000-0000000000b2", textPreview: "x" }));
+    await act(async () => view.host.querySelector<HTMLElement>('[data-button="pin-desktop"]')!.click());
+    expect(text.onPinToDesktop).toHaveBeenCalledWith(expect.objectContaining({ type: "click" }));
+  });
+
+  it("draws an account or a card by its vault face", async () => {
+    host.answer("get_card", () => ({ id: "c", last4: "4242", exp: "", holder: "", label: null, brand: "Visa", bank: null, hasCvv: false }));
+    await draw(summary({ id: "00000000-0000-4000-8000-0000000000c3", contentType: "card", textPreview: "Visa · •••• 4242" }));
+    expect(view.host.querySelector('[data-testid="card-number"]')!.textContent).toBe("•••• •••• •••• 4242");
+    host.answer("get_credential", () => ({ id: "a", login: "me", label: null }));
+    await draw(summary({ id: "00000000-0000-4000-8000-0000000000a4", contentType: "credential", textPreview: "me" }));
+    expect(view.host.querySelector('[data-testid="account-password"]')!.textContent).toBe("••••••••••");
   });
 
   it("keeps loading… for an image whose thumbnail read gives null", async () => {
@@ -93,7 +124,7 @@ describe("ItemCard", { timeout: 20_000 }, () => {
     vi.spyOn(console, "error").mockImplementation(() => {});
     const { ItemCard } = await import("./ItemCard");
     const onCopy = vi.fn(() => Promise.reject(new Error("busy")));
-    view.render(<ItemCard item={summary({ textPreview: "x" })} index={0} selected={false} onSelect={vi.fn()} onContextMenu={vi.fn()} onCopy={onCopy} onPinToggle={vi.fn()} onDelete={vi.fn()} />);
+    view.render(<ItemCard item={summary({ textPreview: "x" })} index={0} selected={false} onSelect={vi.fn()} onContextMenu={vi.fn()} onCopy={onCopy} onPinToggle={vi.fn()} onDelete={vi.fn()} onOpenFile={vi.fn()} onRevealInFolder={vi.fn()} onCopyPath={vi.fn()} onCopyFile={vi.fn()} onPinToDesktop={vi.fn()} />);
     const copy = () => view.host.querySelector<HTMLElement>('[data-button="copy"]')!;
     await act(async () => copy().click());
     expect(copy().getAttribute("aria-label")).toBe("Copy failed. See console");

@@ -68,7 +68,7 @@ function ItemCardView({ item, index, selected, compact = false, search = "", que
         <span className="card-age text-[10px] text-white/55">{relativeTime(item.createdAt, Date.now(), t("card.time.now"))}</span>
       </header>
       <div className="min-h-0 flex-1 overflow-hidden px-2.5 py-2">
-        <CardBody item={item} category={category} color={color} search={search} />
+        <CardBody item={item} category={category} color={color} search={search} compact={compact} />
       </div>
       <footer className="flex items-center justify-between gap-2 border-t border-white/[0.06] px-2.5 py-1 text-[10px] text-white/40">
         <span className="min-w-0 truncate">{item.sourceApp ? <Highlight text={item.sourceApp} query={search} /> : "—"}</span>

@@ -4,12 +4,14 @@ import { createKeyActionGuard } from "../../../actions/actionGuard";
 import { itemMenuRows } from "../../../actions/itemMenu";
 import { createCopyFlash } from "../../../actions/justCopiedFlash";
 import { itemActions, type ActionEnv } from "../../../actions/registry";
+import { fileActions, pinDesktopAction } from "../../../actions/vaultFileActions";
 import { invoke } from "../../../bridge/ipc";
 import type { AdvancedFilter } from "../../../chips/advancedFilter";
 import { useLangStore } from "../../../i18n/langStore";
 import { useItemsStore } from "../../../items/itemsStore";
 import type { ItemSummary } from "../../../items/types";
 import { useShortcutsStore } from "../../../shortcuts/shortcutsStore";
+import { SaveDialogs, type SaveRequest } from "../../../vault/SaveDialogs";
 import { ContextMenu } from "../../../widgets/ContextMenu";
 import { ItemCard } from "../card/ItemCard";
 import type { ActiveChip } from "../toolbar/ChipRow";
@@ -53,6 +55,7 @@ export function CardStrip({ items, search, filter, advancedFilter, compact, onAc
   const [queue, setQueue] = useState<string[]>([]);
   const [trashDays, setTrashDays] = useState(7);
   const [menu, setMenu] = useState<OpenMenu | null>(null);
+  const [saveRequest, setSaveRequest] = useState<SaveRequest | null>(null);
   const welcomeSeen = useWelcomeSeen(items.length > 0);
   const scroller = useRef<HTMLDivElement>(null);
   const guard = useRef(createKeyActionGuard());
@@ -114,6 +117,8 @@ export function CardStrip({ items, search, filter, advancedFilter, compact, onAc
     },
     clearQueue: () => setQueue(emptied),
     requestPurgeMany: onRequestPurgeMany,
+    openSaveAccount: (loginItem, passwordItem) => setSaveRequest({ kind: "account", loginItem, passwordItem }),
+    openSaveCard: (chosen) => setSaveRequest({ kind: "card", items: chosen }),
   };
 
   useStripKeys({
@@ -134,6 +139,10 @@ export function CardStrip({ items, search, filter, advancedFilter, compact, onAc
       select: setSelected,
       toggleQueue: (id) => setQueue((current) => toggleQueue(current, id)),
       flashCopied: (index) => flash.current.flash(index),
+      cardPoint: (index) => {
+        const cell = scroller.current?.querySelector(`[data-idx="${index}"]`)?.getBoundingClientRect();
+        return cell ? { x: cell.left, y: cell.top } : null;
+      },
       requestClearHistory: onRequestClearHistory,
     },
   });
@@ -184,6 +193,15 @@ export function CardStrip({ items, search, filter, advancedFilter, compact, onAc
                     onCopy={() => itemActions.copy.perform(env, item)}
                     onPinToggle={() => (trash ? itemActions.restore : itemActions.pin).perform(env, item)}
                     onDelete={() => (trash ? itemActions.purge : itemActions.delete).perform(env, item)}
+                    onOpenFile={() => fileActions.openFile.perform(env, item)}
+                    onRevealInFolder={() => fileActions.showInFolder.perform(env, item)}
+                    onCopyPath={() => fileActions.copyPath.perform(env, item)}
+                    onCopyFile={() => fileActions.copyFile.perform(env, item)}
+                    onPinToDesktop={(event) =>
+                      void pinDesktopAction({ x: event.clientX, y: event.clientY })
+                        .perform(env, item)
+                        .catch((error: unknown) => console.error("card action failed", error))
+                    }
                   />
                 </div>
               );
@@ -195,10 +213,21 @@ export function CardStrip({ items, search, filter, advancedFilter, compact, onAc
         <ContextMenu
           x={menu.x}
           y={menu.y}
-          items={itemMenuRows({ item: menuItem, trash, queue, items: trash ? trashedItems : items }, { env, guard: guard.current, shortcuts, t, tn })}
+          items={itemMenuRows(
+            { item: menuItem, trash, queue, items: trash ? trashedItems : items, point: { x: menu.x, y: menu.y } },
+            { env, guard: guard.current, shortcuts, t, tn },
+          )}
           onClose={() => setMenu(null)}
         />
       )}
+      <SaveDialogs
+        request={saveRequest}
+        onClose={() => setSaveRequest(null)}
+        onSaved={() => {
+          setSaveRequest(null);
+          setQueue([]);
+        }}
+      />
     </div>
   );
 }

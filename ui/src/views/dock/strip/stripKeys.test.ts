@@ -24,11 +24,12 @@ function setup(overrides: Partial<StripKeyState> = {}) {
   const state: StripKeyState = { list, items: list, selected: 1, queue: [], trash: false, shortcuts: defaultShortcuts, flushBusy: false, ...overrides };
   const guard: ActionGuard = { run: async (action) => void (await action()), dispose() {} };
   const effects = {
-    env: { activate: vi.fn(), flushQueue: vi.fn(async () => {}), clearQueue: vi.fn(), requestPurgeMany: vi.fn() },
+    env: { activate: vi.fn(), flushQueue: vi.fn(async () => {}), clearQueue: vi.fn(), requestPurgeMany: vi.fn(), openSaveAccount: vi.fn(), openSaveCard: vi.fn() },
     guard,
     select: vi.fn(),
     toggleQueue: vi.fn(),
     flashCopied: vi.fn(),
+    cardPoint: vi.fn(() => null),
     requestClearHistory: vi.fn(),
   };
   const press = async (event: StripKeyEvent) => {

@@ -3,6 +3,15 @@
 import type { ActionGuard } from "../../../actions/actionGuard";
 import { itemActions, selectionActions, type Action, type ActionEnv, type ItemAction, type Selection } from "../../../actions/registry";
 import { runAction } from "../../../actions/runAction";
+import {
+  fileActions,
+  keySavableTypes,
+  pinDesktopAction,
+  savesAccount,
+  savesCard,
+  toastingVaultCopy,
+} from "../../../actions/vaultFileActions";
+import type { Position } from "../../../bridge/window";
 import type { ItemSummary } from "../../../items/types";
 import { matchesShortcut, type KeyPress } from "../../../shortcuts/combo";
 import type { ShortcutId, ShortcutMap } from "../../../shortcuts/defaults";
@@ -28,6 +37,8 @@ export interface StripKeyEffects {
   toggleQueue(id: string): void;
   /** Marks the card at the index as just copied. */
   flashCopied(index: number): void;
+  /** The top-left of the card's cell at the index in the window, or null when it is not drawn. */
+  cardPoint(index: number): Position | null;
   requestClearHistory(): void;
 }
 
@@ -91,6 +102,22 @@ function flashing(action: ItemAction, flash: () => void): ItemAction {
   };
 }
 
+function flashCurrent(scope: Scope, action: ItemAction): void {
+  const index = scope.state.selected;
+  act(scope, flashing(action, () => scope.effects.flashCopied(index)), scope.current);
+}
+
+const currentIs =
+  (...types: ItemSummary["contentType"][]) =>
+  ({ current }: Scope) =>
+    types.includes(current.contentType);
+const notAccount = ({ current }: Scope) => current.contentType !== "credential";
+
+// A vault copy by key: its toast and its flash follow only a copy that ran and succeeded.
+function vaultCopyRow(name: string, id: ShortcutId, type: "credential" | "card", which: Parameters<typeof toastingVaultCopy>[0]): KeyRow {
+  return { name, key: bound(id), when: currentIs(type), run: (scope) => flashCurrent(scope, toastingVaultCopy(which)) };
+}
+
 function digitOf(event: StripKeyEvent): number | undefined {
   const match = /^Digit([1-9])$/.exec(event.code);
   return match && !event.altKey && !event.shiftKey ? Number(match[1]) : undefined;
@@ -114,19 +141,54 @@ export const stripKeyRows: readonly KeyRow[] = [
   },
   { name: "previous", key: plainKey("ArrowLeft"), run: selectPrevious },
   { name: "queue-toggle", key: bound("card.queueToggle"), run: ({ effects, current }) => effects.toggleQueue(current.id) },
+  {
+    name: "save-account",
+    key: bound("multi.saveAsAccount"),
+    when: (scope) => scope.state.queue.length === 2 && notAccount(scope),
+    run: (scope) => {
+      const { ids, items } = queuedSelection(scope);
+      if (savesAccount(ids, items, keySavableTypes)) scope.effects.env.openSaveAccount(items[0], items[1]);
+    },
+  },
+  {
+    name: "save-card",
+    key: bound("multi.saveAsCard"),
+    when: (scope) => scope.state.queue.length >= 1 && scope.state.queue.length <= 4 && notAccount(scope),
+    run: (scope) => {
+      const { ids, items } = queuedSelection(scope);
+      if (savesCard(ids, items, keySavableTypes)) scope.effects.env.openSaveCard([...items]);
+    },
+  },
   { name: "clear-selection", key: bound("multi.clearSelection"), when: hasQueue, run: ({ effects }) => effects.env.clearQueue() },
+  vaultCopyRow("copy-login", "account.copyLogin", "credential", "copyLogin"),
+  vaultCopyRow("copy-password", "account.copyPassword", "credential", "copyPassword"),
+  vaultCopyRow("copy-number", "card.copyNumber", "card", "copyNumber"),
+  vaultCopyRow("copy-exp", "card.copyExp", "card", "copyExp"),
+  vaultCopyRow("copy-cvv", "card.copyCvv", "card", "copyCvv"),
+  vaultCopyRow("copy-holder", "card.copyHolder", "card", "copyHolder"),
   {
     name: "pin",
     key: bound("card.pin"),
     run: (scope) => (hasQueue(scope) ? act(scope, selectionActions.pinAll, queuedSelection(scope)) : act(scope, itemActions.pin, scope.current)),
   },
+  { name: "open-file", key: bound("file.open"), when: currentIs("fileUrl"), run: (scope) => act(scope, fileActions.openFile, scope.current) },
+  {
+    name: "show-in-folder",
+    key: bound("file.showInFolder"),
+    when: currentIs("fileUrl"),
+    run: (scope) => act(scope, fileActions.showInFolder, scope.current),
+  },
+  { name: "copy-path", key: bound("file.copyPath"), when: currentIs("fileUrl"), run: (scope) => flashCurrent(scope, fileActions.copyPath) },
+  { name: "copy-file", key: bound("file.copyFile"), when: currentIs("fileUrl"), run: (scope) => flashCurrent(scope, fileActions.copyFile) },
   {
     name: "copy",
     key: bound("card.copy"),
-    run: (scope) => {
-      const index = scope.state.selected;
-      act(scope, flashing(itemActions.copy, () => scope.effects.flashCopied(index)), scope.current);
-    },
+    run: (scope) => flashCurrent(scope, itemActions.copy),
+  },
+  {
+    name: "pin-desktop",
+    key: bound("card.pinDesktop"),
+    run: (scope) => act(scope, pinDesktopAction(scope.effects.cardPoint(scope.state.selected)), scope.current),
   },
   { name: "clear-history", key: bound("dock.clearHistory"), run: ({ effects }) => effects.requestClearHistory() },
   {
