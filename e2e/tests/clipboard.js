@@ -1,15 +1,16 @@
 // What the simulated clipboard holds, read as a person would: an editor pastes it with Ctrl+V.
 import { eventually } from "./harness.js";
-import { mainWindow, showDock, simOp, VK } from "./dock.js";
+import { mainWindow, showDock, VK } from "./dock.js";
+import { simOneFrom } from "./sim.js";
 
 const ctrlV = [{ vk: VK.CONTROL }, { vk: VK.V }, { vk: VK.V, up: true }, { vk: VK.CONTROL, up: true }];
 
 /** Brings `app` (added before) to the front, pastes into it and resolves with the text it received. */
 export async function pastedText(page, app) {
-  const before = (await simOp(page, { op: "pastes", app })).length;
-  await simOp(page, { op: "focus", app });
-  await simOp(page, { op: "type", keys: ctrlV });
-  const pastes = await simOp(page, { op: "pastes", app });
+  const before = (await simOneFrom(page, { op: "pastes", app })).length;
+  await simOneFrom(page, { op: "focus", app });
+  await simOneFrom(page, { op: "type", keys: ctrlV });
+  const pastes = await simOneFrom(page, { op: "pastes", app });
   const text = pastes.slice(before).find((paste) => paste.format === "CF_UNICODETEXT" || paste.format === 13);
   if (!text) return null;
   return Buffer.from(text.base64, "base64").toString("utf16le").replace(/\0+$/, "");

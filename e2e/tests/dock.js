@@ -5,37 +5,12 @@ import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 
 import { eventually } from "./harness.js";
+import { simOneFrom } from "./sim.js";
 
 // Win32's modifier bits and key codes, as the /sim channel takes them.
 export const MOD_CONTROL = 0x2;
 export const MOD_SHIFT = 0x4;
 export const VK = { CONTROL: 0x11, V: 0x56 };
-
-/** Sends one /sim operation from inside `page` over a connection it keeps; resolves with its value. */
-export function simOp(page, request) {
-  return page.evaluate(async (op) => {
-    if (!window.__simChannel) {
-      const socket = new WebSocket(`ws://${location.host}/sim`);
-      const waiting = [];
-      socket.onmessage = (message) => waiting.shift()(JSON.parse(message.data));
-      window.__simChannel = {
-        ready: new Promise((resolve, reject) => {
-          socket.onopen = resolve;
-          socket.onerror = reject;
-        }),
-        send: (frame) =>
-          new Promise((resolve) => {
-            waiting.push(resolve);
-            socket.send(JSON.stringify(frame));
-          }),
-      };
-    }
-    await window.__simChannel.ready;
-    const reply = await window.__simChannel.send(op);
-    if (!reply.ok) throw new Error(`${op.op}: ${reply.error}`);
-    return reply.value;
-  }, request);
-}
 
 /** Records every "quorbin:notify" payload that reaches `page` over its IPC connection. */
 export function recordToasts(page) {
@@ -63,13 +38,13 @@ export async function openDock(session) {
 }
 
 export async function mainWindow(page) {
-  const windows = await simOp(page, { op: "windows" });
+  const windows = await simOneFrom(page, { op: "windows" });
   return windows.find((window) => window.label === "main");
 }
 
 /** Ctrl+Shift+V as the user presses it, with whatever application is in front. */
 export async function pressDockToggle(page) {
-  await simOp(page, { op: "press_hotkey", modifiers: MOD_CONTROL | MOD_SHIFT, vk: VK.V });
+  await simOneFrom(page, { op: "press_hotkey", modifiers: MOD_CONTROL | MOD_SHIFT, vk: VK.V });
 }
 
 // Shows the dock by its shortcut. On a busy machine the shell may hear the focus change of an
@@ -93,7 +68,7 @@ export async function showDock(page) {
 /** An application that copies `formats`; resolves once the dock's page lists the capture. */
 export async function copyFrom(page, app, formats, cards) {
   const before = await page.locator("[data-idx]").count();
-  await simOp(page, { op: "copy", app, formats });
+  await simOneFrom(page, { op: "copy", app, formats });
   if (cards !== false) await eventually(async () => (await page.locator("[data-idx]").count()) > before, `a card for ${JSON.stringify(formats).slice(0, 60)}`);
 }
 
@@ -136,8 +111,8 @@ export function invokeIn(page, ipcSource, cmd, args = {}) {
  * newest first.
  */
 export async function seedHistory(page, ipcSource, folder, count) {
-  await simOp(page, { op: "add_app", image: "seeder.exe" });
-  await simOp(page, { op: "copy", app: "seeder.exe", formats: { CF_UNICODETEXT: "seed" } });
+  await simOneFrom(page, { op: "add_app", image: "seeder.exe" });
+  await simOneFrom(page, { op: "copy", app: "seeder.exe", formats: { CF_UNICODETEXT: "seed" } });
   await eventually(async () => (await invokeIn(page, ipcSource, "item_count")) >= 1, "the seed copy");
   const exported = path.join(folder, "seed-export.json");
   const scope = { settings: false, shortcuts: false, history: true, pinned: true, trash: false, accounts: false, cards: false };

@@ -4,7 +4,8 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 
 import { eventually, useProgramAndBrowser } from "./harness.js";
-import { cardTexts, copyFrom, dibBase64, mainWindow, openDock, pressDockToggle, showDock, simOp } from "./dock.js";
+import { cardTexts, copyFrom, dibBase64, mainWindow, openDock, pressDockToggle, showDock } from "./dock.js";
+import { simOneFrom } from "./sim.js";
 
 const session = useProgramAndBrowser();
 let dock;
@@ -12,8 +13,8 @@ let dock;
 test("each copy of the editor becomes a card and a \"Copied\" toast; Ctrl+Shift+V shows them newest first", async () => {
   dock = await openDock(session);
   const { page, toasts } = dock;
-  await simOp(page, { op: "add_app", image: "editor.exe" });
-  await simOp(page, { op: "focus", app: "editor.exe" });
+  await simOneFrom(page, { op: "add_app", image: "editor.exe" });
+  await simOneFrom(page, { op: "focus", app: "editor.exe" });
   await copyFrom(page, "editor.exe", { CF_UNICODETEXT: "meeting notes for monday" });
   await copyFrom(page, "editor.exe", { CF_UNICODETEXT: "#10B981" });
   await copyFrom(page, "editor.exe", { CF_UNICODETEXT: "https://example.org/docs" });

@@ -4,14 +4,15 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 
 import { eventually, useProgramAndBrowser } from "./harness.js";
-import { copyFrom, mainWindow, openDock, showDock, simOp, VK } from "./dock.js";
+import { copyFrom, mainWindow, openDock, showDock, VK } from "./dock.js";
+import { simOneFrom } from "./sim.js";
 
 const session = useProgramAndBrowser();
 let dock;
 
 // The texts the editor read from the clipboard at each of its Ctrl+V, in order.
 async function pastedTexts(page) {
-  const pastes = await simOp(page, { op: "pastes", app: "editor.exe" });
+  const pastes = await simOneFrom(page, { op: "pastes", app: "editor.exe" });
   return pastes
     .filter((paste) => paste.opened && paste.format === 13)
     .map((paste) => Buffer.from(paste.base64, "base64").toString("utf16le").replace(/\0+$/, ""));
@@ -24,8 +25,8 @@ async function hidden(page) {
 test("the arrows and Enter paste the chosen card into the editor, and the dock hides", async () => {
   dock = await openDock(session);
   const { page } = dock;
-  await simOp(page, { op: "add_app", image: "editor.exe" });
-  await simOp(page, { op: "focus", app: "editor.exe" });
+  await simOneFrom(page, { op: "add_app", image: "editor.exe" });
+  await simOneFrom(page, { op: "focus", app: "editor.exe" });
   for (const text of ["first line", "second line", "third line"]) await copyFrom(page, "editor.exe", { CF_UNICODETEXT: text });
   await showDock(page);
   await page.keyboard.press("ArrowRight");
@@ -62,12 +63,12 @@ test("Ctrl+click queues cards with numbered badges; Enter hands them out one Ctr
   const before = (await pastedTexts(page)).length;
   // The queue offers its next item once the editor has closed the clipboard after a paste; a
   // person types slower than that, so each Ctrl+V waits for it.
-  const offers = async () => (await simOp(page, { op: "journal", call: "EmptyClipboard" })).length;
+  const offers = async () => (await simOneFrom(page, { op: "journal", call: "EmptyClipboard" })).length;
   await eventually(async () => (await offers()) > 0, "the queue offering its first item");
   for (let n = 1; n <= 2; n++) {
     const offered = await offers();
-    await simOp(page, { op: "focus", app: "editor.exe" });
-    await simOp(page, { op: "press", vks: [VK.CONTROL, VK.V] });
+    await simOneFrom(page, { op: "focus", app: "editor.exe" });
+    await simOneFrom(page, { op: "press", vks: [VK.CONTROL, VK.V] });
     await eventually(async () => (await pastedTexts(page)).length === before + n, `Ctrl+V number ${n}`);
     if (n === 1) await eventually(async () => (await offers()) > offered, "the queue offering its next item");
   }

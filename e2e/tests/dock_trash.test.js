@@ -4,7 +4,8 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 
 import { eventually, pageModuleSource, useProgramAndBrowser } from "./harness.js";
-import { cardTexts, copyFrom, invokeIn, openDock, showDock, simOp } from "./dock.js";
+import { cardTexts, copyFrom, invokeIn, openDock, showDock } from "./dock.js";
+import { simOneFrom } from "./sim.js";
 
 const session = useProgramAndBrowser();
 let dock;
@@ -15,8 +16,8 @@ const cardsShowing = (page, count, what) => eventually(async () => (await cardTe
 test("Delete moves the card to the trash with a \"Moved to trash\" toast whose Undo brings it back", async () => {
   dock = await openDock(session);
   const { page, toasts } = dock;
-  await simOp(page, { op: "add_app", image: "editor.exe" });
-  await simOp(page, { op: "focus", app: "editor.exe" });
+  await simOneFrom(page, { op: "add_app", image: "editor.exe" });
+  await simOneFrom(page, { op: "focus", app: "editor.exe" });
   for (const text of ["keep me", "drop me", "pin me"]) await copyFrom(page, "editor.exe", { CF_UNICODETEXT: text });
   await showDock(page);
   await page.keyboard.press("ArrowRight");

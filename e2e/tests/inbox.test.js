@@ -4,8 +4,9 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 
 import { expectNoSeriousViolations } from "./a11y.js";
-import { cardTexts, copyFrom, invokeIn, openDock, showDock, simOp } from "./dock.js";
+import { cardTexts, copyFrom, invokeIn, openDock, showDock } from "./dock.js";
 import { eventually, pageModuleSource, useProgramAndBrowser } from "./harness.js";
+import { simOneFrom } from "./sim.js";
 
 const session = useProgramAndBrowser();
 const ipcSource = pageModuleSource("bridge/ipc.ts");
@@ -16,7 +17,7 @@ const section = (page, title) => page.getByRole("region", { name: title });
 
 test("the bell turns red within the retention's threshold; Pin keeps a history item, Restore rescues a trashed one", async () => {
   const { page, toasts } = await openDock(session);
-  await simOp(page, { op: "add_app", image: APP });
+  await simOneFrom(page, { op: "add_app", image: APP });
   await showDock(page);
   await copyFrom(page, APP, { CF_UNICODETEXT: "leaving the trash soon" });
   await page.keyboard.press("Delete");

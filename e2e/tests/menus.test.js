@@ -4,8 +4,9 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 
 import { backToDock, pastedText } from "./clipboard.js";
-import { copyFrom, mainWindow, openDock, showDock, simOp } from "./dock.js";
+import { copyFrom, mainWindow, openDock, showDock } from "./dock.js";
 import { eventually, useProgramAndBrowser } from "./harness.js";
+import { simOneFrom } from "./sim.js";
 
 const session = useProgramAndBrowser();
 const APP = "writer.exe";
@@ -15,7 +16,7 @@ let dock;
 test("a right click near the right edge opens the menu inside the window; its rows act on the clicked card alone", async () => {
   dock = await openDock(session);
   const { page, toasts } = dock;
-  await simOp(page, { op: "add_app", image: APP });
+  await simOneFrom(page, { op: "add_app", image: APP });
   await showDock(page);
   for (let n = 1; n <= 7; n++) await copyFrom(page, APP, { CF_UNICODETEXT: `note ${n}` });
   // Two others queued; the clicked card (the sixth, "note 2", cut by the right edge) is not among them.
@@ -52,7 +53,7 @@ test("a card pinned to the desktop from its menu opens a floating window near th
   const dockRect = (await mainWindow(page)).rect;
   let floating;
   await eventually(async () => {
-    floating = (await simOp(page, { op: "windows" })).find((window) => window.label?.startsWith("float-"));
+    floating = (await simOneFrom(page, { op: "windows" })).find((window) => window.label?.startsWith("float-"));
     return floating !== undefined;
   }, "the floating window");
   const [left, top] = floating.rect;

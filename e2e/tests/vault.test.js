@@ -5,8 +5,9 @@ import { test } from "node:test";
 
 import { expectNoSeriousViolations } from "./a11y.js";
 import { backToDock, pastedText } from "./clipboard.js";
-import { copyFrom, openDock, showDock, simOp } from "./dock.js";
+import { copyFrom, openDock, showDock } from "./dock.js";
 import { eventually, useProgramAndBrowser } from "./harness.js";
+import { simOneFrom } from "./sim.js";
 
 const session = useProgramAndBrowser();
 const APP = "shop.exe";
@@ -26,7 +27,7 @@ const besideTheQueue = { exclude: ['[data-testid="queue-banner"]'] };
 test("a card number, an expiry, a CVV and a holder saved as a card show a masked face whose number copies", async () => {
   dock = await openDock(session);
   const { page, toasts } = dock;
-  await simOp(page, { op: "add_app", image: APP });
+  await simOneFrom(page, { op: "add_app", image: APP });
   await showDock(page);
   for (const text of ["4111 1111 1111 1111", "12/29", "123", "john smith"]) await copyFrom(page, APP, { CF_UNICODETEXT: text });
   await queueCards(page, 4);
