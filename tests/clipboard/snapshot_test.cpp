@@ -166,7 +166,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Empty, reversed, and beyond the block.
         FragmentCase{"StartFragment:5\nEndFragment:5\n", std::nullopt},
         FragmentCase{"StartFragment:9\nEndFragment:5\n", std::nullopt},
-        FragmentCase{"StartFragment:1\nEndFragment:500\n", std::nullopt}));
+        FragmentCase{"StartFragment:1\nEndFragment:500\n", std::nullopt},
+        // A range that ends or starts inside U+1F600.
+        FragmentCase{"StartFragment:32\nEndFragment:35\nab\xF0\x9F\x98\x80", std::nullopt},
+        FragmentCase{"StartFragment:35\nEndFragment:38\nab\xF0\x9F\x98\x80", std::nullopt},
+        FragmentCase{"StartFragment:32\nEndFragment:38\nab\xF0\x9F\x98\x80", std::pair{32u, 38u}}));
 
 class ForegroundApp : public SnapshotTest {};
 

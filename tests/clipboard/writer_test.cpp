@@ -13,6 +13,7 @@
 #include "os/sim/journal.hpp"
 #include "util/clock.hpp"
 #include "util/log.hpp"
+#include "util/utf8.hpp"
 
 namespace quorbin::clipboard {
 namespace {
@@ -124,6 +125,15 @@ TEST_F(WriterTest, HtmlThatAlreadyHasAHeaderIsWrittenAsItIs) {
   ASSERT_TRUE(write(ContentType::Html, headed));
   EXPECT_EQ(clipboard_bytes(registered(u"HTML Format")), headed);
   EXPECT_EQ(clipboard_text(), u"x");
+}
+
+TEST_F(WriterTest, AHeaderWhoseFragmentEndsInsideACharacterFramesNothing) {
+  // EndFragment falls on the second byte of U+1F600: the block has no usable fragment, so its
+  // text beside it is that of the whole block.
+  std::string headed = "Version:0.9\r\nStartFragment:47\r\nEndFragment:88\r\n" + std::string(40, 'a') + "\U0001F600";
+  ASSERT_TRUE(write(ContentType::Html, headed));
+  EXPECT_EQ(clipboard_bytes(registered(u"HTML Format")), headed);
+  EXPECT_EQ(clipboard_text(), utf8::to_utf16("Version:0.9 StartFragment:47 EndFragment:88 " + std::string(40, 'a') + "\U0001F600"));
 }
 
 TEST_F(WriterTest, HtmlThatIsNotUtf8KeepsOnlyTheHtmlFormat) {
