@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.hpp"
 #include "clipboard/clipboard_contents.hpp"
 #include "clipboard/snapshot.hpp"
 #include "clipboard/writer.hpp"
@@ -81,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Types, WriterText,
                                            WrittenText{ContentType::Color, "#ff8800", u"#ff8800"},
                                            WrittenText{ContentType::PlainText, "caf\xc3\xa9", u"caf\u00e9"},
                                            WrittenText{ContentType::PlainText, "", u""},
-                                           WrittenText{ContentType::PlainText, "bad \xff utf-8", u""}));
+                                           WrittenText{ContentType::PlainText, "bad \xff utf-8", u""}),
+    quorbin::test::named_by([](const WrittenText& c) { return models::content_type_name(c.type); }));
 
 TEST_F(WriterTest, RichTextIsWrittenAsItsBytesAlone) {
   ASSERT_TRUE(write(ContentType::RichText, "{\\rtf1 hi}"));
@@ -176,7 +178,8 @@ TEST_P(WriterImage, AnImageBecomesABitmapWithTheSamePixels) {
 
 INSTANTIATE_TEST_SUITE_P(Formats, WriterImage,
                          ::testing::Values(image::PixelFormat::Rgb8, image::PixelFormat::Rgba8,
-                                           image::PixelFormat::Gray8));
+                                           image::PixelFormat::Gray8),
+    quorbin::test::named_by([](image::PixelFormat f) { return std::to_string(image::channels(f)) + "channels"; }));
 
 TEST_F(WriterTest, FileListsBecomeADropFilesBlock) {
   ASSERT_TRUE(write(ContentType::FileUrl, "C:\\a.txt\n\nC:\\b.txt\n"));
@@ -228,7 +231,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "paste blocked: refused to write Card via generic path (use copy_credential_* / copy_card_*)"},
         RefusedCase{ContentType::Credential,
                     "paste blocked: refused to write Credential via generic path (use copy_credential_* / copy_card_*)"},
-        RefusedCase{ContentType::Unknown, "paste blocked: ContentType::Unknown has no defined clipboard format"}));
+        RefusedCase{ContentType::Unknown, "paste blocked: ContentType::Unknown has no defined clipboard format"}),
+    quorbin::test::named_by([](const RefusedCase& c) { return models::content_type_name(c.type); }));
 
 struct FailureCase {
   std::string call;
@@ -273,7 +277,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"SetClipboardData", ContentType::PlainText, "x", PasteError::ClipboardWrite,
                     "clipboard write (Unicode/text) failed: OSError (8)", false},
         FailureCase{"SetClipboardData", ContentType::Html, "<b>x</b>", PasteError::ClipboardWrite,
-                    "clipboard write (HTML) failed: OSError (8)", false}));
+                    "clipboard write (HTML) failed: OSError (8)", false}),
+    quorbin::test::named_by([](const FailureCase& c) { return c.call; }));
 
 TEST_F(WriterTest, AnImageThatDoesNotDecodeIsAConversionFailure) {
   EXPECT_EQ(write(ContentType::Image, "not an image"), std::unexpected(PasteError::ImageConversion));
