@@ -22,6 +22,7 @@
 #include "clipboard/write_plan.hpp"
 #include "image/bmp.hpp"
 #include "image/decode.hpp"
+#include "os/sim/journal.hpp"
 #include "os/win32.hpp"
 #include "util/utf8.hpp"
 
@@ -57,11 +58,11 @@ std::string text_block(std::string_view utf8_text) {
 
 std::string_view valid_or_empty(std::string_view text) { return utf8::is_valid(text) ? text : std::string_view{}; }
 
-// The non-empty lines of the item, as the writer takes them for paths.
-std::vector<std::u16string> lines(std::string_view text) {
+// The item's non-empty pieces between line feeds and NULs, which the writer takes for paths.
+std::vector<std::u16string> paths_of(std::string_view text) {
   std::vector<std::u16string> out;
   for (std::size_t start = 0; start <= text.size();) {
-    std::size_t end = std::min(text.find('\n', start), text.size());
+    std::size_t end = std::min(text.find_first_of(std::string_view("\n\0", 2), start), text.size());
     if (end > start) out.push_back(utf8::to_utf16(text.substr(start, end - start)));
     start = end + 1;
   }
@@ -113,7 +114,7 @@ void check_read_back(ContentType type, std::string_view item) {
       return;
     }
     case ContentType::FileUrl:
-      check(dropped_paths() == lines(valid_or_empty(item)), "the file list reads back as the item's paths");
+      check(dropped_paths() == paths_of(valid_or_empty(item)), "the file list reads back as the item's paths");
       return;
     case ContentType::Credential:
     case ContentType::Card:
@@ -130,6 +131,12 @@ void check_secret_markers() {
 }
 
 }  // namespace
+
+// The simulation's journal of calls would grow with every run; nothing here reads it.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  os::sim::journal_calling_thread(false);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
@@ -151,6 +158,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check(os::OpenClipboard(nullptr), "the clipboard opens again");
   check_read_back(type, item);
   if (sensitivity == clipboard::Sensitivity::Secret) check_secret_markers();
-  check(os::CloseClipboard(), "the clipboard closes");
+  // Emptied again, so each run frees what it allocated: otherwise libFuzzer suspects a leak after
+  // every run and stops the process to look for one.
+  check(os::EmptyClipboard() && os::CloseClipboard(), "the clipboard closes empty");
   return 0;
 }
