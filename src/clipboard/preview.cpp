@@ -8,10 +8,6 @@
 namespace quorbin::clipboard {
 namespace {
 
-bool is_char_boundary(std::string_view text, std::size_t pos) {
-  return pos == text.size() || (static_cast<unsigned char>(text[pos]) & 0xC0) != 0x80;
-}
-
 // An unsigned decimal number with an optional leading plus sign.
 std::optional<std::size_t> parse_offset(std::string_view text) {
   if (text.starts_with('+')) text.remove_prefix(1);
@@ -50,7 +46,7 @@ std::string_view fragment_source(std::string_view text) {
   auto start = header_offset(text, "StartFragment:");
   auto end = header_offset(text, "EndFragment:");
   if (!start || !end || *start >= *end || *end > text.size()) return text;
-  if (!is_char_boundary(text, *start) || !is_char_boundary(text, *end)) return text;
+  if (!utf8::is_char_boundary(text, *start) || !utf8::is_char_boundary(text, *end)) return text;
   return text.substr(*start, *end - *start);
 }
 

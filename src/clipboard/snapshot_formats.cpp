@@ -106,6 +106,8 @@ std::optional<std::pair<std::size_t, std::size_t>> html_fragment_range(std::stri
   std::size_t first = start.value_or(0);
   std::size_t last = end.value_or(block.size());
   if (last <= first || last > block.size()) return std::nullopt;
+  // A range that cuts a character would hand its readers a broken sequence.
+  if (!utf8::is_char_boundary(block, first) || !utf8::is_char_boundary(block, last)) return std::nullopt;
   return std::pair{first, last};
 }
 

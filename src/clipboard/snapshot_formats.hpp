@@ -16,7 +16,7 @@ std::optional<ClassifiedEntry> read_rich_text_format();
 std::optional<ClassifiedEntry> read_unicode_text_format();
 
 // The fragment's [start, end) in a CF_HTML block, from its StartFragment and EndFragment header
-// lines; none when the range is empty or does not lie inside the block.
+// lines; none when the range is empty, does not lie inside the block or cuts a character.
 std::optional<std::pair<std::size_t, std::size_t>> html_fragment_range(std::string_view block);
 
 }  // namespace quorbin::clipboard

@@ -8,6 +8,7 @@
 #include "models.hpp"
 #include "store/image_paths.hpp"
 #include "store/items.hpp"
+#include "store/purge.hpp"
 
 namespace quorbin::commands {
 namespace {
@@ -40,8 +41,7 @@ Result<void> purge_many_items(host::App app, AppState& state, const std::vector<
 }
 
 // The files of every trashed item, then the rows, under one hold of the store lock.
-Result<std::int64_t> delete_trashed_items(store::Store& store) {
-  auto session = store.lock();
+Result<std::int64_t> delete_trashed_items(store::Store::Session& session) {
   auto files = session.db().prepare("SELECT thumbnail_path, link_image_path\nFROM clipboard_items\nWHERE deleted_at IS NOT NULL");
   if (!files) return std::unexpected(files.error());
   for (;;) {
@@ -59,7 +59,7 @@ Result<std::int64_t> delete_trashed_items(store::Store& store) {
 }
 
 Result<JsonText> empty_trash(host::App app, AppState& state) {
-  auto deleted = delete_trashed_items(*state.store);
+  auto deleted = store::purge_for_good(*state.store, delete_trashed_items);
   if (!deleted) return std::unexpected(deleted.error());
   announce_history_change(app);
   return JsonText{std::to_string(*deleted)};

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "image/png_chunks.hpp"
 #include "image/png_plain.hpp"
 #include "util/crash.hpp"
 
@@ -38,6 +39,7 @@ png_image fresh_png_image() {
 
 Result<Image> decode_png(std::string_view bytes) {
   if (auto plain = decode_plain_png(bytes)) return std::move(*plain);
+  if (!png_chunks::lengths_fit(bytes)) return fail("PNG decode failed: a chunk runs past the end of the data");
   png_image png = fresh_png_image();
   if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
     return fail("PNG decode failed: {}", png.message);

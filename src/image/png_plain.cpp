@@ -7,21 +7,17 @@
 #include <cstdint>
 #include <cstring>
 
+#include "image/png_chunks.hpp"
 #include "image/png_rows.hpp"
 
 namespace quorbin::image {
 namespace {
 
-constexpr std::string_view kSignature{"\x89PNG\r\n\x1A\n", 8};
 constexpr std::uint32_t kSrgbGamma = 45455;  // gAMA of sRGB, which libpng leaves uncorrected
+using png_chunks::kSignature;
+using png_chunks::read_be32;
 using png_rows::kFilterNone;
 using png_rows::kFilterUp;
-
-std::uint32_t read_be32(std::string_view bytes, std::size_t at) {
-  std::uint32_t v = 0;
-  for (std::size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<std::uint8_t>(bytes[at + i]);
-  return v;
-}
 
 struct Chunk {
   std::string_view type;

@@ -19,7 +19,7 @@ enum Flag : std::uint16_t {
   kFormatting = 1 << 3,      // enters the list of formatting elements
   kMarker = 1 << 4,          // puts a marker on that list
   kVoid = 1 << 5,            // never opens
-  kRawText = 1 << 6,         // holds text up to its own end tag
+  kRawText = 1 << 6,         // holds text up to its own end tag, outside svg and math
   kClosesP = 1 << 7,         // closes an open p first
   kListPassable = 1 << 8,    // special, yet passed over when a list item closes the one before
   kNeverNested = 1 << 9,     // html, head, body: one each
@@ -65,6 +65,9 @@ constexpr Kind kKinds[] = {
     {"plaintext", kPlainText}, {"svg", kForeign}, {"math", kForeign},
 };
 
+// What one element of the foreign walk of an end tag costs, in scope-check units.
+constexpr std::uint64_t kForeignStepCost = 64;
+
 class Estimate {
  public:
   explicit Estimate(std::uint64_t budget) : budget_(budget) {
@@ -94,6 +97,18 @@ class Estimate {
   // may have to rebuild.
   void charge_tag(std::uint64_t attribute_pairs) { work_ += stack_.size() + formatting_ + 3 * attribute_pairs; }
   void charge_text() { work_ += formatting_; }
+
+  // An end tag inside svg or math walks the foreign elements open above the nearest HTML one,
+  // comparing its name with each, at many times the cost of a scope check per element: a page
+  // of elements in svg that stray end tags walk again and again would take seconds.
+  void charge_foreign_end_tag() {
+    for (std::size_t i = 0; i < stack_.size(); ++i) {
+      if (kinds_[stack_[i]].flags & kForeign) {
+        work_ += (stack_.size() - i) * kForeignStepCost;
+        return;
+      }
+    }
+  }
 
   void start(std::uint32_t id) {
     const Kind& kind = kinds_[id];
@@ -288,6 +303,7 @@ std::size_t affordable_length(std::string_view html, std::uint64_t budget) {
     TagEnd tag = skip_attributes(html, name_end);
     std::uint64_t k = tag.attributes;
     estimate.charge_tag(k == 0 ? 0 : k * (k - 1) / 2);
+    if (closing && estimate.in_foreign_content()) estimate.charge_foreign_end_tag();
     if (!estimate.within_budget()) return open;
     if (tag.after == kEnd) return html.size();
     pos = tag.after;
@@ -298,7 +314,9 @@ std::size_t affordable_length(std::string_view html, std::uint64_t budget) {
       continue;
     }
     if (estimate.flags(id) & kPlainText) return html.size();
-    if (estimate.flags(id) & kRawText) {
+    // Inside svg and math, style, title, script and the like are foreign elements whose content
+    // is built as a tree, tag by tag, so it is charged like any other.
+    if ((estimate.flags(id) & kRawText) && !estimate.in_foreign_content()) {
       pos = raw_text_end(html, pos, name);
       if (pos == kEnd) return html.size();
       continue;

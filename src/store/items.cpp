@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "store/image_paths.hpp"
+#include "store/purge.hpp"
 #include "util/sha256.hpp"
 #include "util/time.hpp"
 
@@ -56,10 +57,8 @@ Result<void> set_item_pinned(Store& store, const util::Uuid& id, bool pinned) {
 
 namespace {
 
-// Deletes the row that `where` selects by ?1, its image files first.
-Result<void> purge_row(Store& store, const util::Uuid& id, std::string_view where) {
+Result<void> delete_row(Store::Session& session, const util::Uuid& id, std::string_view where) {
   const std::string id_text = util::to_hyphenated(id);
-  auto session = store.lock();
   Database& db = session.db();
 
   auto select = db.prepare(fmt::format("SELECT thumbnail_path, link_image_path FROM clipboard_items WHERE {}", where));
@@ -80,6 +79,11 @@ Result<void> purge_row(Store& store, const util::Uuid& id, std::string_view wher
   if (!remove) return std::unexpected(remove.error());
   remove->bind_text(1, id_text);
   return remove->run();
+}
+
+// Deletes the row that `where` selects by ?1, its image files first.
+Result<void> purge_row(Store& store, const util::Uuid& id, std::string_view where) {
+  return purge_for_good(store, [&](Store::Session& session) { return delete_row(session, id, where); });
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "events.hpp"
 #include "host/runtime/sleep.hpp"
 #include "store/image_paths.hpp"
+#include "store/purge.hpp"
 #include "util/clock.hpp"
 #include "util/json_writer.hpp"
 #include "util/log.hpp"
@@ -80,10 +81,10 @@ Result<std::vector<util::Uuid>> purge_expired_history(Store& store, std::uint32_
   }
 }
 
-Result<std::int64_t> purge_expired_trash(Store& store, std::uint32_t trash_days) {
-  if (trash_days == 0) return 0;
-  std::string cutoff = cutoff_text(trash_days);
-  auto session = store.lock();
+namespace {
+
+// The image files of the trashed rows older than `cutoff`, then the rows.
+Result<std::int64_t> delete_expired_trash(Store::Session& session, const std::string& cutoff) {
   auto images = session.db().prepare(kExpiredTrashImages);
   if (!images) return std::unexpected(images.error());
   images->bind_text(1, cutoff);
@@ -99,6 +100,14 @@ Result<std::int64_t> purge_expired_trash(Store& store, std::uint32_t trash_days)
   removal->bind_text(1, cutoff);
   if (auto ran = removal->run(); !ran) return std::unexpected(ran.error());
   return static_cast<std::int64_t>(sqlite3_changes64(session.db().handle()));
+}
+
+}  // namespace
+
+Result<std::int64_t> purge_expired_trash(Store& store, std::uint32_t trash_days) {
+  if (trash_days == 0) return 0;
+  std::string cutoff = cutoff_text(trash_days);
+  return purge_for_good(store, [&](Store::Session& session) { return delete_expired_trash(session, cutoff); });
 }
 
 std::string clipboard_swept_payload(std::span<const util::Uuid> moved_ids, std::int64_t purged_count) {

@@ -79,6 +79,12 @@ Result<void> Database::exec(const std::string& sql) {
   return std::unexpected(std::move(error));
 }
 
+Result<void> Database::checkpoint_truncate() {
+  if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK)
+    return std::unexpected(last_error());
+  return {};
+}
+
 Result<Statement> Database::prepare(std::string_view sql) {
   auto entry = cache_->idle.find(sql);
   if (entry != cache_->idle.end() && entry->second) {

@@ -37,6 +37,10 @@ class Database {
   // prepare of the same text.
   Result<Statement> prepare(std::string_view sql);
   bool in_transaction() const;
+
+  // Copies every frame of the write-ahead log into the database and empties the log file. Fails
+  // while another statement of this connection is still reading.
+  Result<void> checkpoint_truncate();
   // SQLite's text for the last failure on this connection.
   Error last_error() const;
   sqlite3* handle() const { return db_; }

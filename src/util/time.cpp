@@ -184,6 +184,12 @@ std::optional<UtcTime> parse_timestamp(std::string_view text) {
 
   std::int64_t secs = sys_days{ymd}.time_since_epoch().count() * kSecondsPerDay + *hour * 3600 + *minute * 60 +
                       *second - *offset;
+  // Before 1970 the fraction is taken from the next second up, so that the times whose whole
+  // seconds alone lie below the range (its first 0.855 s) still read back.
+  if (secs < 0 && nanos > 0) {
+    secs += 1;
+    nanos -= kNanosPerSecond;
+  }
   std::int64_t total;
   if (__builtin_mul_overflow(secs, kNanosPerSecond, &total) || __builtin_add_overflow(total, nanos, &total))
     return std::nullopt;

@@ -1,7 +1,9 @@
 #pragma once
 // URLs parsed and serialised by the WHATWG URL Standard's rules (UTF-8 only, no setters): links
 // that the user copied, and the references found in fetched pages resolved against their page.
-// Domains go to ASCII through libidn2's UTS #46 processing (non-transitional).
+// Domains go to ASCII as the URL standard's domain to ASCII does it: ICU's UTS #46 processing,
+// non-transitional, with the Bidi and joiner checks and without the STD3, hyphen or DNS length
+// checks, so hosts read as browsers read them.
 #include <array>
 #include <cstdint>
 #include <optional>

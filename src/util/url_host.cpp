@@ -1,4 +1,4 @@
-#include <idn2.h>
+#include <unicode/uidna.h>
 
 #include <algorithm>
 #include <memory>
@@ -186,6 +186,43 @@ bool needs_idna(std::string_view domain) {
   return false;
 }
 
+// UTS #46 processing as the URL standard sets it up for domain to ASCII: non-transitional (ß
+// stays), with the Bidi and joiner checks, without the STD3 rules, the hyphen checks or the DNS
+// length checks. ICU always runs the last two, so their errors are set aside below.
+const UIDNA* uts46() {
+  static const std::unique_ptr<UIDNA, decltype(&uidna_close)> idna = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    UIDNA* opened = uidna_openUTS46(UIDNA_NONTRANSITIONAL_TO_ASCII | UIDNA_CHECK_BIDI | UIDNA_CHECK_CONTEXTJ, &status);
+    return std::unique_ptr<UIDNA, decltype(&uidna_close)>(U_SUCCESS(status) ? opened : nullptr, &uidna_close);
+  }();
+  return idna.get();
+}
+
+constexpr std::uint32_t kIgnoredIdnaErrors = UIDNA_ERROR_EMPTY_LABEL | UIDNA_ERROR_LABEL_TOO_LONG |
+                                             UIDNA_ERROR_DOMAIN_NAME_TOO_LONG | UIDNA_ERROR_LEADING_HYPHEN |
+                                             UIDNA_ERROR_TRAILING_HYPHEN | UIDNA_ERROR_HYPHEN_3_4;
+
+Result<std::string> uts46_to_ascii(std::string_view domain) {
+  const UIDNA* idna = uts46();
+  if (idna == nullptr) return fail("domain to ASCII: the IDNA data is missing");
+  const auto length = static_cast<std::int32_t>(domain.size());
+  std::string out(domain.size() * 4 + 16, '\0');
+  for (;;) {
+    UErrorCode status = U_ZERO_ERROR;
+    UIDNAInfo info = UIDNA_INFO_INITIALIZER;
+    std::int32_t written = uidna_nameToASCII_UTF8(idna, domain.data(), length, out.data(),
+                                                  static_cast<std::int32_t>(out.size()), &info, &status);
+    if (status == U_BUFFER_OVERFLOW_ERROR) {
+      out.assign(static_cast<std::size_t>(written), '\0');
+      continue;
+    }
+    if (U_FAILURE(status)) return fail("domain to ASCII: {}", u_errorName(status));
+    if ((info.errors & ~kIgnoredIdnaErrors) != 0) return fail("domain to ASCII: IDNA error {:#x}", info.errors);
+    out.resize(static_cast<std::size_t>(written));
+    return out;
+  }
+}
+
 Result<std::string> domain_to_ascii(const std::string& domain) {
   std::string result;
   if (!needs_idna(domain)) {
@@ -193,13 +230,9 @@ Result<std::string> domain_to_ascii(const std::string& domain) {
     result = domain;
     for (char& c : result) c = util::ascii_lower(c);
   } else {
-    // libidn2 reads a C string: a NUL from "%00" would silently cut the domain short.
-    if (domain.find('\0') != std::string::npos) return fail("domain has a forbidden code point");
-    char* out = nullptr;
-    int rc = idn2_to_ascii_8z(domain.c_str(), &out, IDN2_NONTRANSITIONAL);
-    std::unique_ptr<char, decltype(&idn2_free)> owned(out, &idn2_free);
-    if (rc != IDN2_OK) return fail("domain to ASCII: {}", idn2_strerror(rc));
-    result = out;
+    auto ascii = uts46_to_ascii(domain);
+    if (!ascii) return std::unexpected(ascii.error());
+    result = std::move(*ascii);
   }
   if (result.empty()) return fail("domain to ASCII: empty domain");
   if (std::any_of(result.begin(), result.end(), is_forbidden_domain_code_point)) {

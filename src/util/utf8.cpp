@@ -66,24 +66,25 @@ std::string decode_lossy(std::string_view bytes) {
 
 char32_t next(std::string_view text, std::size_t& pos) {
   auto b = [&](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(text[i])); };
+  std::size_t bad = 0;
+  std::size_t n = sequence_length(text, pos, bad);
   char32_t c = b(pos);
-  if (c < 0x80) {
-    pos += 1;
-    return c;
+  char32_t cp = kReplacement;
+  if (n == 1) {
+    cp = c;
+  } else if (n == 2) {
+    cp = ((c & 0x1F) << 6) | (b(pos + 1) & 0x3F);
+  } else if (n == 3) {
+    cp = ((c & 0x0F) << 12) | ((b(pos + 1) & 0x3F) << 6) | (b(pos + 2) & 0x3F);
+  } else if (n == 4) {
+    cp = ((c & 0x07) << 18) | ((b(pos + 1) & 0x3F) << 12) | ((b(pos + 2) & 0x3F) << 6) | (b(pos + 3) & 0x3F);
   }
-  if (c < 0xE0) {
-    char32_t cp = ((c & 0x1F) << 6) | (b(pos + 1) & 0x3F);
-    pos += 2;
-    return cp;
-  }
-  if (c < 0xF0) {
-    char32_t cp = ((c & 0x0F) << 12) | ((b(pos + 1) & 0x3F) << 6) | (b(pos + 2) & 0x3F);
-    pos += 3;
-    return cp;
-  }
-  char32_t cp = ((c & 0x07) << 18) | ((b(pos + 1) & 0x3F) << 12) | ((b(pos + 2) & 0x3F) << 6) | (b(pos + 3) & 0x3F);
-  pos += 4;
+  pos += n == 0 ? bad : n;
   return cp;
+}
+
+bool is_char_boundary(std::string_view text, std::size_t pos) {
+  return pos == text.size() || (static_cast<unsigned char>(text[pos]) & 0xC0) != 0x80;
 }
 
 void append(std::string& out, char32_t cp) {

@@ -15,8 +15,12 @@ bool is_valid(std::string_view bytes);
 // Decodes `bytes`, replacing each maximal invalid subsequence with U+FFFD.
 std::string decode_lossy(std::string_view bytes);
 
-// Decodes the code point at `pos` of valid UTF-8 and moves `pos` past it.
+// Decodes the code point at `pos` and moves `pos` past it. An ill-formed or truncated sequence
+// gives U+FFFD and moves past its maximal invalid subpart; bytes past `text` are never read.
 char32_t next(std::string_view text, std::size_t& pos);
+
+// Whether `pos` (at most the size) is where a character starts or the text ends.
+bool is_char_boundary(std::string_view text, std::size_t pos);
 
 void append(std::string& out, char32_t cp);
 

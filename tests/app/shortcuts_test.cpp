@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.hpp"
 #include "app/recording_sink.hpp"
 #include "app_state.hpp"
 #include "shortcuts.hpp"
@@ -40,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AcceleratorCase{"Ctrl+0", 0x8, 5}, AcceleratorCase{"Ctrl+9", 0x8, 14},
                       AcceleratorCase{"Ctrl+/", 0x8, 49}, AcceleratorCase{"Ctrl+'", 0x8, 47},
                       AcceleratorCase{"Ctrl+ArrowUp", 0x8, 82}, AcceleratorCase{"Escape", 0, 114},
-                      AcceleratorCase{"Ctrl+#", 0x8, KEY_NONE}));
+                      AcceleratorCase{"Ctrl+#", 0x8, KEY_NONE}),
+    quorbin::test::named_by([](const AcceleratorCase& c) { return c.text; }));
 
 TEST(MakeHotkey, DefaultsHaveTheirIds) {
   std::vector<std::uint32_t> ids;

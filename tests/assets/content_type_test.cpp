@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "case_names.hpp"
 #include "host/assets/content_type.hpp"
 
 namespace quorbin::host {
@@ -29,7 +30,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TypeCase{"/a.js.map", "application/octet-stream"}, TypeCase{"/x.css/file", "application/octet-stream"},
                       TypeCase{"/assets/", "application/octet-stream"}, TypeCase{"/README", "application/octet-stream"},
                       TypeCase{"/file.", "application/octet-stream"}, TypeCase{"/INDEX.HTML", "application/octet-stream"},
-                      TypeCase{"", "application/octet-stream"}));
+                      TypeCase{"", "application/octet-stream"}),
+    quorbin::test::named_by([](const TypeCase& c) { return c.path; }));
 
 }  // namespace
 }  // namespace quorbin::host

@@ -58,6 +58,20 @@ TEST_F(CardCommands, SaveCardStoresTheDigitsProtectedAndDeletesItsSourcesForGood
                                   R"("brand":"Visa","bank":null,"hasCvv":true})");
 }
 
+TEST_F(CardCommands, SavingLeavesTheCopiedSecretsNeitherInTheDatabaseNorInItsLog) {
+  const auto db = sandbox_.root() / "data" / "quorbin.db";
+  seed_item(1, "4242 4242 4242 4242");
+  seed_item(2, "anna@example.com");
+  seed_item(3, "correct horse battery staple");
+  for (std::string_view secret : {"4242 4242 4242 4242", "correct horse battery staple"})
+    ASSERT_TRUE(test::files_hold(db, secret)) << secret;
+  ASSERT_TRUE(save_card(state_, sink_, card_args({test_id(1)})));
+  EXPECT_FALSE(test::files_hold(db, "4242 4242 4242 4242"));
+  ASSERT_TRUE(save_credential(state_, sink_, {test_id(2), test_id(3), std::nullopt}));
+  EXPECT_FALSE(test::files_hold(db, "correct horse battery staple"));
+  EXPECT_EQ(rows(), 2);
+}
+
 TEST_F(CardCommands, SaveCardRefusesALengthOutsideThirteenToNineteenAndTouchesNothing) {
   seed_item(1, "x");
   for (std::string number : {"4242 4242 4242", "4242424242424242424 2"}) {

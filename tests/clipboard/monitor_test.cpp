@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "case_names.hpp"
 #include "clipboard/clipboard_access.hpp"
 #include "clipboard/monitor_fixture.hpp"
 #include "os/os_error.hpp"
 #include "os/win32.hpp"
+#include "util/utf8.hpp"
 
 namespace quorbin::clipboard {
 namespace {
@@ -219,7 +221,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MarkerCase{u"ExcludeClipboardContentFromMonitorProcessing", {0}, false},
                       MarkerCase{u"Clipboard Viewer Ignore", {}, false},
                       MarkerCase{u"CanIncludeInClipboardHistory", {0, 0, 0, 0}, false},
-                      MarkerCase{u"CanIncludeInClipboardHistory", {1, 0, 0, 0}, true}));
+                      MarkerCase{u"CanIncludeInClipboardHistory", {1, 0, 0, 0}, true}),
+    quorbin::test::named_by([](const MarkerCase& c) { return utf8::from_utf16_lossy(c.format); }));
 
 TEST_F(MonitorTest, TheCaptureCarriesTheApplicationInFront) {
   start_monitor();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.hpp"
 #include "clipboard/desktop_images.hpp"
 #include "clipboard/snapshot.hpp"
 #include "clipboard/snapshot_formats.hpp"
@@ -127,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, SnapshotText,
                                            TextCase{"  https://example.com/a ", ContentType::Url, "https://example.com/a"},
                                            TextCase{"#ff8800", ContentType::Color, "#ff8800"},
                                            TextCase{"ann@example.com\n", ContentType::Email, "ann@example.com"},
-                                           TextCase{"h\xC3\xA9llo", ContentType::PlainText, "h\xC3\xA9llo"}));
+                                           TextCase{"h\xC3\xA9llo", ContentType::PlainText, "h\xC3\xA9llo"}),
+    quorbin::test::named_by([](const TextCase& c) { return c.text; }));
 
 TEST_F(SnapshotTest, AnEmptyTextIsNotCaptured) {
   EXPECT_EQ(copy_and_read({sim::clip::text("")}).kind, SnapshotKind::Nothing);
@@ -166,7 +168,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Empty, reversed, and beyond the block.
         FragmentCase{"StartFragment:5\nEndFragment:5\n", std::nullopt},
         FragmentCase{"StartFragment:9\nEndFragment:5\n", std::nullopt},
-        FragmentCase{"StartFragment:1\nEndFragment:500\n", std::nullopt}));
+        FragmentCase{"StartFragment:1\nEndFragment:500\n", std::nullopt},
+        // A range that ends or starts inside U+1F600.
+        FragmentCase{"StartFragment:32\nEndFragment:35\nab\xF0\x9F\x98\x80", std::nullopt},
+        FragmentCase{"StartFragment:35\nEndFragment:38\nab\xF0\x9F\x98\x80", std::nullopt},
+        FragmentCase{"StartFragment:32\nEndFragment:38\nab\xF0\x9F\x98\x80", std::pair{32u, 38u}}),
+    quorbin::test::named_by([](const FragmentCase& c) { return c.block; }));
 
 class ForegroundApp : public SnapshotTest {};
 

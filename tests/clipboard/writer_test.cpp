@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.hpp"
 #include "clipboard/clipboard_contents.hpp"
 #include "clipboard/snapshot.hpp"
 #include "clipboard/writer.hpp"
@@ -13,6 +14,7 @@
 #include "os/sim/journal.hpp"
 #include "util/clock.hpp"
 #include "util/log.hpp"
+#include "util/utf8.hpp"
 
 namespace quorbin::clipboard {
 namespace {
@@ -80,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Types, WriterText,
                                            WrittenText{ContentType::Color, "#ff8800", u"#ff8800"},
                                            WrittenText{ContentType::PlainText, "caf\xc3\xa9", u"caf\u00e9"},
                                            WrittenText{ContentType::PlainText, "", u""},
-                                           WrittenText{ContentType::PlainText, "bad \xff utf-8", u""}));
+                                           WrittenText{ContentType::PlainText, "bad \xff utf-8", u""}),
+    quorbin::test::named_by([](const WrittenText& c) { return models::content_type_name(c.type); }));
 
 TEST_F(WriterTest, RichTextIsWrittenAsItsBytesAlone) {
   ASSERT_TRUE(write(ContentType::RichText, "{\\rtf1 hi}"));
@@ -126,6 +129,15 @@ TEST_F(WriterTest, HtmlThatAlreadyHasAHeaderIsWrittenAsItIs) {
   EXPECT_EQ(clipboard_text(), u"x");
 }
 
+TEST_F(WriterTest, AHeaderWhoseFragmentEndsInsideACharacterFramesNothing) {
+  // EndFragment falls on the second byte of U+1F600: the block has no usable fragment, so its
+  // text beside it is that of the whole block.
+  std::string headed = "Version:0.9\r\nStartFragment:47\r\nEndFragment:88\r\n" + std::string(40, 'a') + "\U0001F600";
+  ASSERT_TRUE(write(ContentType::Html, headed));
+  EXPECT_EQ(clipboard_bytes(registered(u"HTML Format")), headed);
+  EXPECT_EQ(clipboard_text(), utf8::to_utf16("Version:0.9 StartFragment:47 EndFragment:88 " + std::string(40, 'a') + "\U0001F600"));
+}
+
 TEST_F(WriterTest, HtmlThatIsNotUtf8KeepsOnlyTheHtmlFormat) {
   ASSERT_TRUE(write(ContentType::Html, "<b>\xff</b>"));
   EXPECT_TRUE(clipboard_has(registered(u"HTML Format")));
@@ -166,7 +178,8 @@ TEST_P(WriterImage, AnImageBecomesABitmapWithTheSamePixels) {
 
 INSTANTIATE_TEST_SUITE_P(Formats, WriterImage,
                          ::testing::Values(image::PixelFormat::Rgb8, image::PixelFormat::Rgba8,
-                                           image::PixelFormat::Gray8));
+                                           image::PixelFormat::Gray8),
+    quorbin::test::named_by([](image::PixelFormat f) { return std::to_string(image::channels(f)) + "channels"; }));
 
 TEST_F(WriterTest, FileListsBecomeADropFilesBlock) {
   ASSERT_TRUE(write(ContentType::FileUrl, "C:\\a.txt\n\nC:\\b.txt\n"));
@@ -225,7 +238,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "paste blocked: refused to write Card via generic path (use copy_credential_* / copy_card_*)"},
         RefusedCase{ContentType::Credential,
                     "paste blocked: refused to write Credential via generic path (use copy_credential_* / copy_card_*)"},
-        RefusedCase{ContentType::Unknown, "paste blocked: ContentType::Unknown has no defined clipboard format"}));
+        RefusedCase{ContentType::Unknown, "paste blocked: ContentType::Unknown has no defined clipboard format"}),
+    quorbin::test::named_by([](const RefusedCase& c) { return models::content_type_name(c.type); }));
 
 struct FailureCase {
   std::string call;
@@ -270,7 +284,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"SetClipboardData", ContentType::PlainText, "x", PasteError::ClipboardWrite,
                     "clipboard write (Unicode/text) failed: OSError (8)", false},
         FailureCase{"SetClipboardData", ContentType::Html, "<b>x</b>", PasteError::ClipboardWrite,
-                    "clipboard write (HTML) failed: OSError (8)", false}));
+                    "clipboard write (HTML) failed: OSError (8)", false}),
+    quorbin::test::named_by([](const FailureCase& c) { return c.call; }));
 
 TEST_F(WriterTest, AnImageThatDoesNotDecodeIsAConversionFailure) {
   EXPECT_EQ(write(ContentType::Image, "not an image"), std::unexpected(PasteError::ImageConversion));

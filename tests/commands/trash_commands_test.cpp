@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "commands/command_fixture.hpp"
+#include "store/store_test_support.hpp"
 
 namespace quorbin::commands {
 namespace {
@@ -85,6 +86,14 @@ TEST_F(Trash, EmptyTrashRemovesTheTrashedItemsFilesAndAnswersTheRowCount) {
   EXPECT_EQ(call("item_count").value, 1);
   EXPECT_EQ(call("empty_trash").value, 0);
   EXPECT_EQ(events_named("clipboard-updated"), 2u);
+}
+
+TEST_F(Trash, EmptyTrashLeavesTheTextsNeitherInTheDatabaseNorInItsLog) {
+  add_item("plainText", "hunter2 is my password", day(1), day(2));
+  add_item("plainText", "still here", day(3));
+  ASSERT_TRUE(test::files_hold(data_dir_ / "quorbin.db", "hunter2 is my password"));
+  ASSERT_TRUE(call("empty_trash").ok);
+  EXPECT_FALSE(test::files_hold(data_dir_ / "quorbin.db", "hunter2 is my password"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "case_names.hpp"
 #include "host/capability.hpp"
 
 namespace quorbin::host {
@@ -28,7 +29,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Glob,
                                          GlobCase{"a?c", "abc", true}, GlobCase{"a?c", "ac", false},
                                          GlobCase{"a*b*c", "aXbYbZc", true}, GlobCase{"a*b*c", "aXbYbZ", false},
                                          GlobCase{"*-*", "float-1", true}, GlobCase{"**x", "aax", true},
-                                         GlobCase{"*a", "bab", false}));
+                                         GlobCase{"*a", "bab", false}),
+    quorbin::test::named_by([](const GlobCase& c) { return std::string(c.pattern) + " " + c.text; }));
 
 // The page capability's windows with a few of its operations, and a second capability that
 // grants one more operation to a different window only.

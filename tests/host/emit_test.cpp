@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "case_names.hpp"
 #include "host/app_fixture.hpp"
 #include "host/event_name.hpp"
 
@@ -56,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, EventNames,
                          ::testing::Values(NameCase{"clipboard-updated", true}, NameCase{"dock:show-trigger", true},
                                            NameCase{"a/b_C9", true}, NameCase{"", false}, NameCase{"two words", false},
                                            NameCase{"dot.ted", false}, NameCase{"caf\xc3\xa9", false},
-                                           NameCase{"star*", false}));
+                                           NameCase{"star*", false}),
+    quorbin::test::named_by([](const NameCase& c) { return c.name; }));
 
 }  // namespace
 }  // namespace quorbin::host

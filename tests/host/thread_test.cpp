@@ -5,6 +5,7 @@
 #include <atomic>
 #include <future>
 
+#include "case_names.hpp"
 #include "host/runtime/thread.hpp"
 #include "util/crash.hpp"
 #include "util/log.hpp"
@@ -36,7 +37,8 @@ TEST_P(ThreadStack, TheThreadRunsOnAStackOfTheRequestedSize) {
 
 // 8 MiB is the application context's stack; 12 MiB differs from the system's usual default, so
 // it shows the size really comes from the thread's attributes.
-INSTANTIATE_TEST_SUITE_P(Sizes, ThreadStack, ::testing::Values(8 * kMiB, 12 * kMiB));
+INSTANTIATE_TEST_SUITE_P(Sizes, ThreadStack, ::testing::Values(8 * kMiB, 12 * kMiB),
+    quorbin::test::named_by([](std::size_t size) { return std::to_string(size / kMiB) + "MiB"; }));
 
 TEST(Thread, AStackSizeTheSystemRefusesIsAnErrorValue) {
   bool ran = false;

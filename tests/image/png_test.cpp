@@ -4,6 +4,7 @@
 
 #include "image/decode.hpp"
 #include "image/png.hpp"
+#include "image/png_chunks.hpp"
 #include "image/png_plain.hpp"
 #include "image/sample_images.hpp"
 
@@ -64,25 +65,62 @@ TEST(Png, RoundTripsEveryPixelFormat) {
   }
 }
 
-TEST(Png, PaletteImagesDecodeToRgb) {
+const std::uint8_t kColormap[] = {255, 0, 0, 0, 0, 255};
+const std::uint8_t kIndices[] = {0, 1, 0, 1, 1, 0};
+
+// A 3×2 palette image, which our own reader leaves to libpng.
+std::string palette_png() {
   png_image png{};
   png.version = PNG_IMAGE_VERSION;
   png.width = 3;
   png.height = 2;
   png.format = PNG_FORMAT_RGB_COLORMAP;
   png.colormap_entries = 2;
-  const std::uint8_t colormap[] = {255, 0, 0, 0, 0, 255};
-  const std::uint8_t indices[] = {0, 1, 0, 1, 1, 0};
   std::string file(PNG_IMAGE_PNG_SIZE_MAX(png), '\0');
   png_alloc_size_t size = file.size();
-  ASSERT_TRUE(png_image_write_to_memory(&png, file.data(), &size, 0, indices, 3, colormap)) << png.message;
+  EXPECT_TRUE(png_image_write_to_memory(&png, file.data(), &size, 0, kIndices, 3, kColormap)) << png.message;
   file.resize(size);
+  return file;
+}
 
+Image palette_png_pixels() {
+  std::vector<std::uint8_t> expected;
+  for (std::uint8_t i : kIndices) expected.insert(expected.end(), kColormap + i * 3, kColormap + i * 3 + 3);
+  return Image(3, 2, PixelFormat::Rgb8, expected);
+}
+
+TEST(Png, PaletteImagesDecodeToRgb) {
+  auto decoded = decode_png(palette_png());
+  ASSERT_TRUE(decoded.has_value()) << decoded.error().message;
+  EXPECT_EQ(*decoded, palette_png_pixels());
+}
+
+TEST(Png, RefusesAChunkThatClaimsMoreBytesThanTheFileHas) {
+  // A valid IHDR, then a text chunk that claims almost two gibibytes: 44 bytes in all.
+  std::string huge_text = png_header_only(1, 1).substr(0, 33);
+  put_u32_be(huge_text, 0x7FFFFFF0);
+  huge_text += "tEXtabc";
+  ASSERT_EQ(huge_text.size(), 44u);
+  // An image data chunk one byte longer than what follows it.
+  std::string long_idat = palette_png();
+  std::size_t idat = long_idat.find("IDAT") - 4;
+  std::string grown;
+  put_u32_be(grown, png_chunks::read_be32(long_idat, idat) + 1);
+  long_idat.replace(idat, 4, grown);
+  for (const std::string& file : {huge_text, long_idat}) {
+    auto decoded = decode(file);
+    ASSERT_FALSE(decoded.has_value());
+    EXPECT_EQ(decoded.error().message, "PNG decode failed: a chunk runs past the end of the data");
+  }
+}
+
+TEST(Png, IgnoresWhatFollowsTheEndChunk) {
+  std::string file = palette_png();
+  put_u32_be(file, 0x7FFFFFF0);
+  file += "tEXtabc";
   auto decoded = decode_png(file);
   ASSERT_TRUE(decoded.has_value()) << decoded.error().message;
-  std::vector<std::uint8_t> expected;
-  for (std::uint8_t i : indices) expected.insert(expected.end(), colormap + i * 3, colormap + i * 3 + 3);
-  EXPECT_EQ(*decoded, Image(3, 2, PixelFormat::Rgb8, expected));
+  EXPECT_EQ(*decoded, palette_png_pixels());
 }
 
 TEST(Png, RefusesHugeDeclaredSizeBeforeDecoding) {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "case_names.hpp"
 #include "image/bmp.hpp"
 #include "image/png.hpp"
 #include "paste/paste_commands.hpp"
@@ -168,7 +169,8 @@ TEST_P(PasteRoundTrip, TheEditorReceivesTheItem) {
   c.check(as_string(pasted.bytes));
 }
 
-INSTANTIATE_TEST_SUITE_P(ContentTypes, PasteRoundTrip, ::testing::Range(0, 9));
+INSTANTIATE_TEST_SUITE_P(ContentTypes, PasteRoundTrip, ::testing::Range(0, 9),
+    quorbin::test::named_by([](int i) { return models::content_type_name(round_trips()[std::size_t(i)].type); }));
 
 struct ModeCase {
   ContentType type;
@@ -203,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
         ModeCase{ContentType::Html, "<p>Hello <b>world</b></p>", std::nullopt, 0, u"Hello world",
                  "wrote 25 bytes to clipboard as Html"},
         ModeCase{ContentType::PlainText, "same either way", std::nullopt, 1, u"same either way",
-                 "wrote 15 bytes to clipboard as PlainText"}));
+                 "wrote 15 bytes to clipboard as PlainText"}),
+    quorbin::test::named_by([](const ModeCase& c) { return std::string(models::content_type_name(c.type)) + " mode " + std::to_string(c.mode); }));
 
 TEST_F(PasteItemTest, InPlainTextModeHtmlLeavesNoHtmlFormat) {
   state().paste_mode->store(1);

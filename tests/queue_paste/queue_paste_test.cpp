@@ -3,6 +3,7 @@
 #include <cstring>
 #include <thread>
 
+#include "case_names.hpp"
 #include "clipboard/clipboard_contents.hpp"
 #include "image/bmp.hpp"
 #include "image/png.hpp"
@@ -222,7 +223,8 @@ TEST_P(QueueMonitorState, TheUsersMonitoringSettingOutlivesTheQueue) {
 
 INSTANTIATE_TEST_SUITE_P(Settings, QueueMonitorState,
                          ::testing::Values(SettingCase{true, true}, SettingCase{false, false}, SettingCase{true, false},
-                                           SettingCase{false, true}));
+                                           SettingCase{false, true}),
+    quorbin::test::named_by([](const SettingCase& c) { return fmt::format("paused {} then {}", c.paused_before, c.paused_during); }));
 
 TEST_F(QueuePasteTest, ANewQueueRetiresTheRunningOneWithoutEndingItself) {
   queue_texts({"old one", "old two"});

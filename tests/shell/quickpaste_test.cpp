@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include "case_names.hpp"
 #include "os/sim/desktop.hpp"
 #include "os/win32.hpp"
 #include "shell_fixture.hpp"
@@ -30,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, QuickpastePlacement,
                                            PlacementCase{{100, 1000}, 1.0, {0, 0, 1920, 1040}, {104, 522}},
                                            PlacementCase{{1900, 1030}, 1.5, {0, 0, 1920, 1040}, {1356, 322}},
                                            // Smaller than the popup: pinned to the top-left edges.
-                                           PlacementCase{{700, 500}, 1.5, {0, 0, 800, 560}, {156, 0}}));
+                                           PlacementCase{{700, 500}, 1.5, {0, 0, 800, 560}, {156, 0}}),
+    quorbin::test::named_by([](const PlacementCase& c) { return fmt::format("at {} {} scale {}", c.anchor.x, c.anchor.y, c.scale); }));
 
 TEST(QuickpastePlacementUnbounded, WithoutAWorkAreaThePopupGoesBesideTheAnchor) {
   EXPECT_EQ(place_quickpaste({1900, 1030}, 360, 460, std::nullopt), (host::PhysicalPosition{1904, 1048}));

@@ -46,6 +46,14 @@ inline std::string read_file(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// Whether the bytes of the database file or of its write-ahead log hold `text` anywhere.
+inline bool files_hold(const std::filesystem::path& db_path, std::string_view text) {
+  for (std::string_view suffix : {"", "-wal"}) {
+    if (read_file(db_path.string() + std::string(suffix)).find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
 inline void write_file(const std::filesystem::path& path, std::string_view bytes) {
   std::filesystem::create_directories(path.parent_path());
   std::ofstream out(path, std::ios::binary | std::ios::trunc);

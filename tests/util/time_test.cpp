@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 #include "util/time.hpp"
 
@@ -94,11 +95,24 @@ TEST(ParseTimestamp, RefusesWhatIsNotAnRfc3339Time) {
 }
 
 TEST(ParseTimestamp, ReadsBackEveryStoreText) {
-  for (Nanos past : {Nanos{0}, Nanos{5ms}, Nanos{1us}, Nanos{100}, Nanos{999'999'999}}) {
-    UtcTime t = kNewYear + past;
-    EXPECT_EQ(parse_timestamp(store_time_text(t)), t);
-    EXPECT_EQ(parse_timestamp(json_time_text(t)), t);
+  // Ordinary times, and the ends of the range, where the first 0.855 s lie below the lowest
+  // whole second.
+  std::vector<UtcTime> times;
+  for (Nanos past : {Nanos{0}, Nanos{5ms}, Nanos{1us}, Nanos{100}, Nanos{999'999'999}}) times.push_back(kNewYear + past);
+  for (Nanos past : {Nanos{0}, Nanos{1}, Nanos{854'775'807}, Nanos{854'775'808}, Nanos{1s}})
+    times.push_back(UtcTime::min() + past);
+  times.push_back(UtcTime::max());
+  times.push_back(UtcTime::max() - 854'775'807ns);
+  for (UtcTime t : times) {
+    EXPECT_EQ(parse_timestamp(store_time_text(t)), t) << store_time_text(t);
+    EXPECT_EQ(parse_timestamp(json_time_text(t)), t) << json_time_text(t);
   }
+}
+
+TEST(ParseTimestamp, RefusesTheNanosecondsJustOutsideTheRange) {
+  EXPECT_FALSE(parse_timestamp("1677-09-21T00:12:43.145224191+00:00"));
+  EXPECT_FALSE(parse_timestamp("1677-09-21T00:12:43Z"));
+  EXPECT_FALSE(parse_timestamp("2262-04-11T23:47:16.854775808Z"));
 }
 
 TEST(DayArithmetic, ADayIsExactly86400Seconds) {

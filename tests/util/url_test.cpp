@@ -186,8 +186,24 @@ TEST(Url, DomainsGoToAsciiThroughIdna) {
       {"http://a%00b.com/", nullptr, nullptr},
       // The NUL must not cut the name short on its way through the IDNA library.
       {"http://a%00b.\xD1\x80\xD1\x84/", nullptr, nullptr},
-      // IDNA2008 refuses symbols such as emoji, which UTS #46 mapping alone would let through.
-      {"http://\xE2\x98\x95.example/", nullptr, nullptr},
+      // Symbols that IDNA2008 forbids are valid in UTS #46, as in browsers.
+      {"http://\xE2\x98\x83/", nullptr, "http://xn--n3h/"},
+      {"http://\xE2\x98\x95.example/", nullptr, "http://xn--53h.example/"},
+      {"http://fa\xC3\x9F.de/", nullptr, "http://xn--fa-hia.de/"},
+      // No hyphen, STD3 or DNS length rules.
+      {"http://-\xC3\xBC.de/", nullptr, "http://xn----eha.de/"},
+      {"http://\xC3\xBC_x.de/", nullptr, "http://xn--_x-wka.de/"},
+      {"http://a..\xC3\xBC.de/", nullptr, "http://a..xn--tda.de/"},
+      // A label of 71 characters.
+      {"http://aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+       "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\xC3\xBC.de/",
+       nullptr,
+       "http://xn--aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+       "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa-tih.de/"},
+      // The joiner and Bidi rules hold: a zero width non-joiner between Latin letters, a Hebrew
+      // letter beside a Latin one.
+      {"http://a\xE2\x80\x8C" "b.de/", nullptr, nullptr},
+      {"http://\xD7\x90" "a.de/", nullptr, nullptr},
   };
   for (const auto& c : cases) check(c);
 }

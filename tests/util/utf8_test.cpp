@@ -31,6 +31,28 @@ TEST(Utf8, TrimAndCollapseUseUnicodeWhiteSpace) {
   EXPECT_EQ(collapse_white_space(""), "");
 }
 
+TEST(Utf8, NextStopsAtTheEndOfItsInput) {
+  // Each text is a view that stops inside a character whose remaining bytes follow in memory.
+  struct Case {
+    std::string_view text;
+    char32_t first;
+    std::size_t moved;
+  } cases[] = {
+      {std::string_view("\xF0\x9F\x98\x80", 1), kReplacement, 1},
+      {std::string_view("\xF0\x9F\x98\x80", 3), kReplacement, 3},
+      {std::string_view("\xE2\x82\xAC", 2), kReplacement, 2},
+      {std::string_view("\xC3\xA9", 1), kReplacement, 1},
+      {std::string_view("\xFF" "a"), kReplacement, 1},
+      {std::string_view("\xF0\x9F\x98\x80"), U'\U0001F600', 4},
+  };
+  for (const auto& c : cases) {
+    std::size_t pos = 0;
+    EXPECT_EQ(next(c.text, pos), c.first) << c.text.size();
+    EXPECT_EQ(pos, c.moved) << c.text.size();
+  }
+  EXPECT_EQ(collapse_white_space(std::string_view("a \xF0\x9F\x98\x80", 3)), "a \xF0");
+}
+
 TEST(Utf8, Utf16RoundTripAndLoneSurrogates) {
   std::string text = "A\u00E9\u4E2D\U0001F600";
   EXPECT_EQ(from_utf16_lossy(to_utf16(text)), text);

@@ -9,10 +9,10 @@
 namespace quorbin::os::sim::clip {
 namespace {
 
+// The text's UTF-16 bytes with the terminating NUL, which c_str() ends with.
 std::vector<BYTE> utf16_bytes(const std::u16string& text) {
-  std::vector<BYTE> out((text.size() + 1) * 2, 0);
-  std::memcpy(out.data(), text.data(), text.size() * 2);
-  return out;
+  const auto* first = reinterpret_cast<const BYTE*>(text.c_str());
+  return std::vector<BYTE>(first, first + (text.size() + 1) * sizeof(char16_t));
 }
 
 std::vector<BYTE> bytes(std::string_view s) { return std::vector<BYTE>(s.begin(), s.end()); }

@@ -57,9 +57,11 @@ Result<std::vector<BYTE>> packed_dib_from_bitmap(HBITMAP bitmap, DibHeader heade
   auto layout = dib_layout(probe);
   // Every live bitmap passed the same size limit when it was made.
   if (!layout) crash("packed_dib_from_bitmap: a live bitmap has no DIB layout");
-  std::vector<BYTE> out = header_bytes(*source, header, static_cast<DWORD>(layout->image_bytes));
+  // The size limit keeps the bits within a DWORD, the width of the header's field for them.
+  const DWORD image_bytes = static_cast<DWORD>(layout->image_bytes);
+  std::vector<BYTE> out = header_bytes(*source, header, image_bytes);
   const std::size_t bits_at = out.size();
-  out.resize(bits_at + layout->image_bytes);
+  out.resize(bits_at + image_bytes);
   encode_dib_rows(*source, *layout, 0, static_cast<std::size_t>(source->height), out.data() + bits_at);
   return out;
 }
