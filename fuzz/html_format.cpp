@@ -21,9 +21,10 @@ bool is_within(std::string_view piece, std::string_view whole) {
   return piece.data() >= whole.data() && piece.data() + piece.size() <= whole.data() + whole.size();
 }
 
-// The writer sets no block for an empty fragment.
+// The writer sets no block for an empty fragment; the offsets of one that is not UTF-8 need not
+// fall on characters, and then nothing is taken for the fragment.
 void check_written_fragment_reads_back(std::string_view fragment) {
-  if (fragment.empty()) return;
+  if (fragment.empty() || !utf8::is_valid(fragment)) return;
   std::string block = clipboard::html_clipboard_block(fragment);
   check(clipboard::html_block_fragment(block) == fragment, "the written fragment reads back");
   auto range = clipboard::html_fragment_range(block);

@@ -95,14 +95,14 @@ void check_read_back(ContentType type, std::string_view item) {
     case ContentType::Html: {
       auto html = block(registered(u"HTML Format"));
       check(html.has_value() == !item.empty(), "HTML is set unless it is empty");
+      // Fragments are taken only where the header's offsets fall on characters of UTF-8.
+      if (!utf8::is_valid(item)) return;
       if (html) {
         check(clipboard::html_block_fragment(*html) == clipboard::html_block_fragment(item),
               "the HTML block frames the item's fragment");
       }
-      if (utf8::is_valid(item)) {
-        check(block(os::CF_UNICODETEXT) == text_block(clipboard::strip_html_tags(clipboard::html_block_fragment(item))),
-              "the plain text of valid HTML is set beside it");
-      }
+      check(block(os::CF_UNICODETEXT) == text_block(clipboard::strip_html_tags(clipboard::html_block_fragment(item))),
+            "the plain text of valid HTML is set beside it");
       return;
     }
     case ContentType::Image: {
