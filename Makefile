@@ -1,7 +1,7 @@
 # The project's commands; README.md explains them.
 JOBS ?= $(shell nproc)
 
-.PHONY: setup test wine-test bench run clean
+.PHONY: setup test wine-test fuzz bench run clean
 
 setup:
 	bash scripts/setup
@@ -11,6 +11,7 @@ test: setup
 	cmake --build --preset dev -j $(JOBS)
 	ctest --preset dev -j $(JOBS)
 	$(wine_test)
+	FUZZ_JOBS=$(JOBS) bash scripts/fuzz 10
 	npm --prefix ui test
 	npm --prefix desktop test
 	timeout --kill-after=30 1200 npm --prefix e2e test
@@ -28,6 +29,12 @@ endef
 
 wine-test: setup
 	$(wine_test)
+
+# Every fuzz harness for FUZZ_SECONDS, in parallel; `test` runs each for 10 s.
+FUZZ_SECONDS ?= 180
+
+fuzz: setup
+	FUZZ_JOBS=$(JOBS) bash scripts/fuzz $(FUZZ_SECONDS)
 
 bench: setup
 	cmake --preset release

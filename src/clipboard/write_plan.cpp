@@ -146,11 +146,15 @@ std::string drop_files_block(const std::vector<std::u16string>& paths) {
   return block;
 }
 
+// A NUL ends a path in the block, so inside a path it would end the list there or split the path
+// in two: it separates paths as a line feed does.
+constexpr std::string_view kPathSeparators("\n\0", 2);
+
 Planned plan_file_list(std::span<const std::uint8_t> data) {
   std::vector<std::u16string> paths;
   std::string_view text = valid_text(data);
   for (std::size_t start = 0; start <= text.size();) {
-    std::size_t end = std::min(text.find('\n', start), text.size());
+    std::size_t end = std::min(text.find_first_of(kPathSeparators, start), text.size());
     if (end > start) paths.push_back(utf8::to_utf16(text.substr(start, end - start)));
     start = end + 1;
   }

@@ -201,6 +201,13 @@ TEST_F(WriterTest, FileListsBecomeADropFilesBlock) {
   EXPECT_EQ(snapshot.entry->data, bytes("C:\\a.txt\nC:\\b.txt"));
 }
 
+TEST_F(WriterTest, ANulInAFileListSeparatesPathsLikeALineFeed) {
+  ASSERT_TRUE(write(ContentType::FileUrl, std::string_view("C:\\a\0\nC:\\b\0C:\\c", 15)));
+  Snapshot snapshot = read_clipboard_snapshot();
+  ASSERT_EQ(snapshot.kind, SnapshotKind::Captured);
+  EXPECT_EQ(snapshot.entry->data, bytes("C:\\a\nC:\\b\nC:\\c"));
+}
+
 TEST_F(WriterTest, AFileListOfLineFeedsOnlyFailsAndKeepsTheClipboard) {
   EXPECT_EQ(write(ContentType::FileUrl, "\n\n"), std::unexpected(PasteError::ClipboardWrite));
   EXPECT_TRUE(warned_starting("clipboard write (FileList) failed: "));
