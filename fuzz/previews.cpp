@@ -1,7 +1,8 @@
 // The history list's previews of HTML and rich text: from any bytes they are valid UTF-8 of at
 // most the preview's length plus its ellipsis; tag stripping leaves no angle bracket and white
 // space collapsed to single spaces; and a fragment previews the same inside the block that the
-// clipboard writer makes of it.
+// clipboard writer makes of it, unless it has offset lines of its own: the preview takes the first
+// such line wherever it stands, so those cut the bare fragment and not the block.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -41,6 +42,16 @@ void check_stripped(std::string_view text) {
   check(utf8::trim(stripped) == stripped && stripped.find("  ") == std::string::npos, "white space is collapsed");
 }
 
+// A line that begins with one of the header's offset keys, anywhere in the text.
+bool has_offset_line(std::string_view text) {
+  for (std::string_view key : {"StartFragment:", "EndFragment:"}) {
+    if (text.starts_with(key)) return true;
+    for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1))
+      if (text.substr(at + 1).starts_with(key)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -52,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string text = utf8::decode_lossy(input);
   check_truncation(text);
   check_stripped(text);
-  if (!text.empty() && !text.starts_with("Version:")) {
+  if (!text.empty() && !text.starts_with("Version:") && !has_offset_line(text)) {
     check(clipboard::html_preview_text(clipboard::html_clipboard_block(text)) == clipboard::html_preview_text(text),
           "a fragment previews the same inside its block");
   }

@@ -52,18 +52,20 @@ std::uint32_t load_u32(const char* p) {
   return v;
 }
 
+// Whether any pixel's alpha is above zero once scaled to 8 bits: a wide alpha channel whose
+// values all round to zero is as transparent-less as one of zeros.
 bool alpha_used(const Header& header, std::string_view pixels, std::uint32_t alpha_mask) {
+  const Channel alpha(alpha_mask);
   for (std::uint32_t y = 0; y < header.height; ++y) {
     std::string_view row = stored_row(header, pixels, y);
     if (header.bit_count == 32) {
-      // Whole rows at a time: an opaque-less screenshot has to be read to its end.
+      // Whole rows at a time first: an opaque-less screenshot has to be read to its end.
       std::uint32_t seen = 0;
       for (std::uint32_t x = 0; x < header.width; ++x) seen |= load_u32(row.data() + std::size_t{x} * 4);
-      if ((seen & alpha_mask) != 0) return true;
-      continue;
+      if ((seen & alpha_mask) == 0) continue;
     }
     for (std::uint32_t x = 0; x < header.width; ++x) {
-      if ((read_pixel(row, x, header.bit_count) & alpha_mask) != 0) return true;
+      if (alpha(read_pixel(row, x, header.bit_count)) != 0) return true;
     }
   }
   return false;

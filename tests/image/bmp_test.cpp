@@ -92,6 +92,10 @@ TEST(Dib, DecodesEachSupportedLayout) {
       {"16-bit BI_RGB is 5-5-5",
        {.width = 2, .height = 1, .bits = 16, .pixels = bytes({0x00, 0x7C, 0x10, 0x00})},
        rgb(2, 1, {255, 0, 0, 0, 0, 132})},  // blue 16 of 31 → 132
+      {"V4 16-bit BI_BITFIELDS whose wide alpha rounds to zero at 8 bits is opaque",
+       {.header_size = 108, .width = 1, .height = 1, .bits = 16, .compression = kBitfields,
+        .masks = {0x8000, 0x4000, 0x2000, 0x1FFF}, .pixels = bytes({0x01, 0xE0, 0, 0})},
+       rgb(1, 1, {255, 255, 255})},
       {"16-bit BI_BITFIELDS 5-6-5",
        {.width = 2, .height = 1, .bits = 16, .compression = kBitfields, .masks = {0xF800, 0x07E0, 0x001F},
         .pixels = bytes({0x00, 0x04, 0xFF, 0xFF})},
