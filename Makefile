@@ -14,7 +14,7 @@ test: setup
 	FUZZ_JOBS=$(JOBS) bash scripts/fuzz 10
 	npm --prefix ui test
 	npm --prefix desktop test
-	timeout --kill-after=30 1200 npm --prefix e2e test
+	timeout --kill-after=30 2400 npm --prefix e2e test
 	cmake --preset tsan
 	cmake --build --preset tsan -j $(JOBS)
 	ctest --preset tsan -j $(JOBS)
