@@ -7,7 +7,7 @@ import { useLangStore } from "../../i18n/langStore";
 import { useSettingsStore } from "../../theme/settingsStore";
 import { FloatingBody } from "./FloatingBody";
 import { FloatingHeader } from "./FloatingHeader";
-import { sizeText } from "./sizeText";
+import { sizeText } from "../../items/sizeText";
 import { useCopyFeedback } from "./useCopyFeedback";
 import { useFloatingItem } from "./useFloatingItem";
 

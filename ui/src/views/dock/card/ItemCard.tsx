@@ -4,12 +4,13 @@ import { Highlight } from "../../../chips/Highlight";
 import { categoryOf } from "../../../classify/categoryCache";
 import { lookColor, typeLook } from "../../../classify/looks";
 import { useLangStore } from "../../../i18n/langStore";
+import { sizeText } from "../../../items/sizeText";
 import type { ItemSummary } from "../../../items/types";
 import { useSettingsStore } from "../../../theme/settingsStore";
 import { CardBody } from "./CardBody";
 import { CardButtons, type CardButtonCallbacks } from "./CardButtons";
 import { cardFrame } from "./cardFrame";
-import { formatSize, relativeTime } from "./cardTexts";
+import { relativeTime } from "./cardTexts";
 
 export const CARD_WIDTH = 210;
 export const COMPACT_CARD_WIDTH = 140;
@@ -72,7 +73,7 @@ function ItemCardView({ item, index, selected, compact = false, search = "", que
       </div>
       <footer className="flex items-center justify-between gap-2 border-t border-white/[0.06] px-2.5 py-1 text-[10px] text-white/40">
         <span className="min-w-0 truncate">{item.sourceApp ? <Highlight text={item.sourceApp} query={search} /> : "—"}</span>
-        <span className="shrink-0">{formatSize(item.byteSize)}</span>
+        <span className="shrink-0">{sizeText(item.byteSize)}</span>
       </footer>
       {queueNumber !== null && (
         <span

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 
-import { formatSize, relativeTime } from "./cardTexts";
+import { relativeTime } from "./cardTexts";
 
 const now = Date.parse("2026-06-01T12:00:00Z");
 const ago = (ms: number) => new Date(now - ms).toISOString();
@@ -28,19 +28,5 @@ describe("relativeTime", () => {
 
   it.each([["in the future", ago(-1000)], ["unreadable", "yesterday"]])("gives nothing for a time %s", (_case, createdAt) => {
     expect(relativeTime(createdAt, now, "now")).toBe("");
-  });
-});
-
-describe("formatSize", () => {
-  it.each([
-    [0, "0 B"],
-    [1023, "1023 B"],
-    [1024, "1.0 KB"],
-    [1536, "1.5 KB"],
-    [1048575, "1024.0 KB"],
-    [1048576, "1.0 MB"],
-    [5 * 1048576 + 104858, "5.1 MB"],
-  ])("%d bytes read %s", (bytes, expected) => {
-    expect(formatSize(bytes)).toBe(expected);
   });
 });

@@ -1,4 +1,4 @@
-// The age and size texts of a card.
+// The age text of a card.
 const SECOND = 1000;
 const MINUTE = 60 * SECOND;
 const HOUR = 60 * MINUTE;
@@ -20,10 +20,4 @@ export function relativeTime(createdAt: string, now: number, nowText: string): s
   const months = Math.floor(days / 30);
   if (months < 12) return `${months}mo`;
   return `${Math.max(1, Math.floor(days / 365))}y`;
-}
-
-export function formatSize(bytes: number): string {
-  if (bytes < 1024) return `${bytes} B`;
-  if (bytes < 1024 * 1024) return `${(bytes / 1024).toFixed(1)} KB`;
-  return `${(bytes / 1048576).toFixed(1)} MB`;
 }

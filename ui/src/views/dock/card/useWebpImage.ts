@@ -1,6 +1,7 @@
 import { useEffect, useState } from "react";
 
 import { invoke } from "../../../bridge/ipc";
+import { webpDataUrl } from "../../../items/thumbnails";
 
 /**
  * The image a command returns as base64 WebP for the item, read once per id (and per `key`);
@@ -15,7 +16,7 @@ export function useWebpImage(command: string | null, id: string, failureLog: str
     let current = true;
     invoke<string | null>(command, { id }).then(
       (data) => {
-        if (current && typeof data === "string" && data !== "") setSource(`data:image/webp;base64,${data}`);
+        if (current && typeof data === "string" && data !== "") setSource(webpDataUrl(data));
       },
       (error: unknown) => {
         if (current) console.warn(failureLog, id, error);

@@ -10,6 +10,7 @@ describe("the size text", () => {
     [1536, "1.5 KB"],
     [1048575, "1024.0 KB"],
     [1048576, "1.0 MB"],
+    [5 * 1048576 + 104858, "5.1 MB"],
     [5 * 1048576 + 524288, "5.5 MB"],
   ])("%i bytes read %s", (bytes, text) => {
     expect(sizeText(bytes)).toBe(text);
