@@ -12,12 +12,34 @@ const session = useProgramAndBrowser();
 const VIEWPORT = { width: 1280, height: 720 };
 const SCALE = 2 / 3;
 
+// Resolves once the dock's page in `page` has had its answer to the finalize_dock_hide that it
+// sends when it loads: a hot key pressed before that could show the dock only for the late
+// finalize to hide it again.
+function dockSettled(page) {
+  return new Promise((resolve) => {
+    page.on("websocket", (socket) => {
+      if (!socket.url().includes("/ipc?label=main")) return;
+      const asked = new Set();
+      socket.on("framesent", ({ payload }) => {
+        const frame = JSON.parse(payload);
+        if (frame.cmd === "finalize_dock_hide") asked.add(frame.id);
+      });
+      socket.on("framereceived", ({ payload }) => {
+        const frame = JSON.parse(payload);
+        if (frame.kind !== "event" && asked.has(frame.id)) resolve();
+      });
+    });
+  });
+}
+
 async function openDesktop() {
   const page = await session.chrome.context.newPage();
+  const settled = dockSettled(page);
   await page.setViewportSize(VIEWPORT);
   await page.goto(admissionAddress(session.program));
   assert.equal(page.url(), `${session.program.url}/desktop`);
   await page.getByLabel("Editor text").waitFor();
+  await settled;
   return page;
 }
 

@@ -4,7 +4,7 @@ import { createHash, randomUUID } from "node:crypto";
 import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 
-import { eventually } from "./harness.js";
+import { admit, eventually } from "./harness.js";
 import { simOneFrom } from "./sim.js";
 
 // Win32's modifier bits and key codes, as the /sim channel takes them.
@@ -27,11 +27,11 @@ export function recordToasts(page) {
 
 /** The dock's page, admitted, with its toasts recorded; resolves once the page has settled hidden. */
 export async function openDock(session) {
-  const { url, token } = session.program;
+  await admit(session.chrome.context, session.program);
   const page = await session.chrome.context.newPage();
   const toasts = recordToasts(page);
   await page.setViewportSize({ width: 1280, height: 340 });
-  await page.goto(`${url}/?token=${token}`);
+  await page.goto(`${session.program.url}/w/main/index.html`);
   await page.waitForSelector('.dock-shell[data-visible="0"]');
   await eventually(async () => !(await mainWindow(page)).visible, "the dock settling hidden at load");
   return { page, toasts };

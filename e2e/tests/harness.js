@@ -139,10 +139,15 @@ export function admissionAddress(program) {
   return `${program.url}/?token=${program.token}`;
 }
 
-// Admits `context` (the admission sets its cookie) without opening the simulated desktop, whose
-// page starts applications and holds menus for a person, and opens the dock's page.
-export async function admittedPage(context, program) {
+// Admits `context`: the admission sets its cookie, without opening the simulated desktop, whose
+// page starts applications and holds menus for a person.
+export async function admit(context, program) {
   await context.request.get(admissionAddress(program), { maxRedirects: 0 });
+}
+
+// Admits `context` and opens the dock's page.
+export async function admittedPage(context, program) {
+  await admit(context, program);
   const page = await context.newPage();
   await page.goto(`${program.url}/w/main/index.html`);
   return page;

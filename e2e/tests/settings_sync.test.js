@@ -4,7 +4,7 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 import { setTimeout as delay } from "node:timers/promises";
 
-import { eventually, pageModuleSource, useProgramAndBrowser } from "./harness.js";
+import { admit, eventually, pageModuleSource, useProgramAndBrowser } from "./harness.js";
 
 const session = useProgramAndBrowser();
 
@@ -26,9 +26,8 @@ async function settingsPage(address, storeSource) {
 }
 
 test("a changed page setting reaches the other window's page, which sends neither a command nor an event", async () => {
-  const { url, token } = session.program;
-  // Admitted without opening the simulated desktop's page, which would start its applications.
-  await session.chrome.context.request.get(`${url}/?token=${token}`, { maxRedirects: 0 });
+  const { url } = session.program;
+  await admit(session.chrome.context, session.program);
   const storeSource = pageModuleSource("theme/settingsStore.ts");
   const dock = await settingsPage(`${url}/w/main/index.html`, storeSource);
   const settings = await settingsPage(`${url}/w/settings/index.html?window=settings`, storeSource);
