@@ -118,7 +118,11 @@ test("a toast from the dock's page shows in its corner, takes the mouse only whe
 
     await page.clock.runFor(5000);
     await eventually(async () => (await notificationWindow(sender)).visible === false, "the window hiding");
-    assert.equal(await card.count(), 0);
+    // The card may still be playing its way out, on the page's held clock.
+    await eventually(async () => {
+      await page.clock.runFor(50);
+      return (await card.count()) === 0;
+    }, "the card gone");
     assert.equal((await notificationWindow(sender)).region, null);
   });
 });
@@ -147,7 +151,11 @@ test("Undo on the toast of an item moved to the trash restores it", async () => 
     await undo.click();
     await eventually(async () => (await listed()).includes(id), "the item coming back");
     await page.getByText("Restored").waitFor();
-    assert.equal(await page.locator("[data-toast-card]").count(), 1);
+    // The dock, as the primary window, also said "Copied" for the capture above.
+    await eventually(async () => {
+      await page.clock.runFor(50);
+      return (await page.getByText("Moved to trash").count()) === 0;
+    }, "the Undo toast replaced");
   });
 });
 
