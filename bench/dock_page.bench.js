@@ -5,11 +5,12 @@
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
-import { openDock, pressDockToggle, seedHistory, showDock } from "../e2e/tests/dock.js";
+import { hideDock, openDock, seedHistory, showDock } from "../e2e/tests/dock.js";
 import { eventually, pageModuleSource, startBrowser, startProgram } from "../e2e/tests/harness.js";
 
 const SHOWINGS = 15;
 const KEYSTROKES = "seeded item 04";
+const KEYSTROKE_ROUNDS = 4;
 
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -41,8 +42,7 @@ function watchShowTrigger() {
 async function showTimes(page) {
   for (let n = 0; n < SHOWINGS; n++) {
     await showDock(page);
-    await pressDockToggle(page);
-    await page.waitForSelector('.dock-shell[data-visible="0"]');
+    await hideDock(page);
     await page.waitForTimeout(250);
   }
   return page.evaluate(() => window.__showings);
@@ -58,6 +58,8 @@ async function keystrokeTimes(page) {
     window.addEventListener(
       "keydown",
       (event) => {
+        // Only the typed characters: emptying the field between rounds is not measured.
+        if (event.key.length !== 1) return;
         const start = event.timeStamp;
         requestAnimationFrame(() => {
           const after = new MessageChannel();
@@ -68,9 +70,14 @@ async function keystrokeTimes(page) {
       true,
     );
   });
-  for (const key of KEYSTROKES) {
-    await page.keyboard.type(key);
-    await page.waitForTimeout(60);
+  // Several rounds, the field emptied between them without a keystroke, for a steadier median.
+  for (let round = 0; round < KEYSTROKE_ROUNDS; round++) {
+    await page.fill('input[aria-label="Search"]', "");
+    await page.waitForTimeout(250);
+    for (const key of KEYSTROKES) {
+      await page.keyboard.type(key);
+      await page.waitForTimeout(60);
+    }
   }
   return page.evaluate(() => window.__keystrokes);
 }

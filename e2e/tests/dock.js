@@ -65,6 +65,20 @@ export async function showDock(page) {
   }
 }
 
+// Hides the dock by its shortcut, the mirror of showDock: when the shell had already begun a hide
+// for a late focus change, the press shows the dock again, and a second press hides it.
+export async function hideDock(page) {
+  for (let attempt = 1; ; attempt++) {
+    await pressDockToggle(page);
+    try {
+      await page.waitForSelector('.dock-shell[data-visible="0"]', { timeout: 5000 });
+      return;
+    } catch (error) {
+      if (attempt === 2) throw error;
+    }
+  }
+}
+
 /** An application that copies `formats`; resolves once the dock's page lists the capture. */
 export async function copyFrom(page, app, formats, cards) {
   const before = await page.locator("[data-idx]").count();

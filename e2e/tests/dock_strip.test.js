@@ -39,6 +39,40 @@ test("with 500 items the strip keeps only the cards in view and scrolls sideways
   assert.ok(later.includes(41), `the card in view is drawn: ${later}`);
 });
 
+// The colour of the page's pixel at (x, y), read from a screenshot.
+async function pixelAt(page, x, y) {
+  const png = await page.screenshot({ clip: { x, y, width: 1, height: 1 } });
+  return page.evaluate(async (base64) => {
+    const bitmap = await createImageBitmap(await (await fetch(`data:image/png;base64,${base64}`)).blob());
+    const canvas = new OffscreenCanvas(1, 1);
+    const context = canvas.getContext("2d");
+    context.drawImage(bitmap, 0, 0);
+    const [r, g, b] = context.getImageData(0, 0, 1, 1).data;
+    return { r, g, b };
+  }, png.toString("base64"));
+}
+
+test("the selected card's ring draws whole around the card", async () => {
+  const { page } = dock;
+  await page.locator('[data-testid="card-strip"]').evaluate((element) => element.scrollTo({ left: 0 }));
+  await eventually(async () => (await drawnIndexes(page))[0] === 0, "the strip back at its start");
+  const card = await page.locator('[data-selected="1"]').boundingBox();
+  const middle = Math.round(card.y + card.height / 2);
+  // Its 3 px accent ring lies just outside the card's border on every side, much greener than the
+  // dark blue area beyond it.
+  for (const [x, y] of [
+    [card.x - 2, middle],
+    [card.x + card.width + 1, middle],
+    [card.x + 40, card.y - 2],
+    [card.x + 40, card.y + card.height + 1],
+  ]) {
+    const ring = await pixelAt(page, Math.floor(x), Math.floor(y));
+    assert.ok(ring.g > 60, `the ring at ${x},${y}: ${JSON.stringify(ring)}`);
+  }
+  const beyond = await pixelAt(page, Math.floor(card.x - 7), middle);
+  assert.ok(beyond.g < 40, `beyond the ring: ${JSON.stringify(beyond)}`);
+});
+
 test("the dock with cards, a card's menu and a dialog open has no serious accessibility violation", async () => {
   const { page } = dock;
   await page.locator('[data-testid="card-strip"]').evaluate((element) => element.scrollTo({ left: 0 }));

@@ -1,5 +1,5 @@
 import { motion } from "motion/react";
-import { useCallback, useEffect, useState, type MouseEvent } from "react";
+import { useCallback, useEffect, useMemo, useState, type MouseEvent } from "react";
 
 import { invoke } from "../../bridge/ipc";
 import { AdvancedFilterPopover } from "../../chips/AdvancedFilterPopover";
@@ -85,6 +85,9 @@ export function DockView() {
   const toggleInbox = useCallback(() => setInboxOpen((open) => !open), []);
   const closeInbox = useCallback(() => setInboxOpen(false), []);
 
+  // The same element while the inbox stays as it is, so that a keystroke in the search leaves the memoised toolbar alone.
+  const inbox = useMemo(() => <ExpiringInbox open={inboxOpen} onToggle={toggleInbox} onClose={closeInbox} />, [inboxOpen, toggleInbox, closeInbox]);
+
   useDockLifecycle({ show: () => setVisible(true), hide: () => setVisible(false), requestClearHistory, requestEmptyTrash });
   useEffect(finalizeHideAtLoad, []);
 
@@ -147,7 +150,7 @@ export function DockView() {
         onFilterToggle={toggleFilter}
         moreOpen={moreOpen}
         onMoreToggle={toggleMore}
-        inbox={<ExpiringInbox open={inboxOpen} onToggle={toggleInbox} onClose={closeInbox} />}
+        inbox={inbox}
       />
       {searchOpen && <SearchRow query={query} onChange={setQuery} />}
       {error !== null && (

@@ -1,5 +1,5 @@
 import { Check, Copy, Files, FolderOpen, FolderSearch, MonitorUp, Pin, PinOff, RotateCcw, Route, Trash, type LucideIcon } from "lucide-react";
-import { useEffect, useRef, type MouseEvent } from "react";
+import { memo, useEffect, useMemo, useRef, type MouseEvent } from "react";
 
 import { createCardActionGuard } from "../../../actions/actionGuard";
 import { Tooltip } from "../../../chips/Tooltip";
@@ -10,6 +10,8 @@ import { displayCombo } from "../../../shortcuts/combo";
 import type { ShortcutId } from "../../../shortcuts/defaults";
 import { useShortcutsStore } from "../../../shortcuts/shortcutsStore";
 import { useCopyFeedback, type CopyMark } from "./useCopyFeedback";
+
+const callbackNames = ["onCopy", "onPinToggle", "onDelete", "onOpenFile", "onRevealInFolder", "onCopyPath", "onCopyFile", "onPinToDesktop"] as const;
 
 export interface CardButtonCallbacks {
   onCopy(): Promise<void>;
@@ -60,7 +62,7 @@ function HoverButton({ spec, mark }: { spec: ButtonSpec; mark: CopyMark | null }
 }
 
 /** The buttons that show while the pointer is over a card (and while a copy mark shows). */
-export function CardButtons({ item, category, isTrash, callbacks }: { item: ItemSummary; category: CategoryKind; isTrash: boolean; callbacks: CardButtonCallbacks }) {
+function CardButtonsView({ item, category, isTrash, callbacks }: { item: ItemSummary; category: CategoryKind; isTrash: boolean; callbacks: CardButtonCallbacks }) {
   const { mark, run } = useCopyFeedback();
   const guard = useRef(createCardActionGuard());
   useEffect(() => {
@@ -112,5 +114,31 @@ export function CardButtons({ item, category, isTrash, callbacks }: { item: Item
         <HoverButton key={spec.id} spec={spec} mark={mark} />
       ))}
     </div>
+  );
+}
+
+interface CardButtonsProps {
+  item: ItemSummary;
+  category: CategoryKind;
+  isTrash: boolean;
+  callbacks: CardButtonCallbacks;
+}
+
+/** Drawn again only when the buttons change, not on every keystroke of a search that redraws the card. */
+export const CardButtons = memo(
+  CardButtonsView,
+  (a: CardButtonsProps, b: CardButtonsProps) => a.item.isPinned === b.item.isPinned && a.category === b.category && a.isTrash === b.isTrash && a.callbacks === b.callbacks,
+);
+
+/**
+ * One object for a card's lifetime whose functions call the callbacks of the card's latest
+ * render, so the memoised buttons never run a closure of an older one.
+ */
+export function useForwardedCallbacks(callbacks: CardButtonCallbacks): CardButtonCallbacks {
+  const latest = useRef(callbacks);
+  latest.current = callbacks;
+  return useMemo(
+    () => Object.fromEntries(callbackNames.map((name) => [name, (event: MouseEvent) => latest.current[name](event)])) as unknown as CardButtonCallbacks,
+    [],
   );
 }

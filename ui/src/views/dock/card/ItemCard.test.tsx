@@ -76,6 +76,17 @@ describe("ItemCard", { timeout: 20_000 }, () => {
     expect(text.onPinToDesktop).toHaveBeenCalledWith(expect.objectContaining({ type: "click" }));
   });
 
+  it("runs the callbacks of its latest drawing from buttons that a search keystroke left alone", async () => {
+    const item = summary({ textPreview: "hello" });
+    const first = await draw(item, { search: "" });
+    const copyButton = view.host.querySelector('[data-button="copy"]');
+    const latest = await draw(item, { search: "he" });
+    expect(view.host.querySelector("mark")!.textContent).toBe("he");
+    expect(view.host.querySelector('[data-button="copy"]')).toBe(copyButton);
+    await act(async () => view.host.querySelector<HTMLElement>('[data-button="copy"]')!.click());
+    expect([first.onCopy.mock.calls.length, latest.onCopy.mock.calls.length]).toEqual([0, 1]);
+  });
+
   it("draws an account or a card by its vault face", async () => {
     host.answer("get_card", () => ({ id: "c", last4: "4242", exp: "", holder: "", label: null, brand: "Visa", bank: null, hasCvv: false }));
     await draw(summary({ id: "00000000-0000-4000-8000-0000000000c3", contentType: "card", textPreview: "Visa · •••• 4242" }));

@@ -1,3 +1,4 @@
+import type { LucideIcon } from "lucide-react";
 import { memo, type MouseEvent } from "react";
 
 import { Highlight } from "../../../chips/Highlight";
@@ -8,7 +9,7 @@ import { sizeText } from "../../../items/sizeText";
 import type { ItemSummary } from "../../../items/types";
 import { useSettingsStore } from "../../../theme/settingsStore";
 import { CardBody } from "./CardBody";
-import { CardButtons, type CardButtonCallbacks } from "./CardButtons";
+import { CardButtons, useForwardedCallbacks, type CardButtonCallbacks } from "./CardButtons";
 import { cardFrame } from "./cardFrame";
 import { relativeTime } from "./cardTexts";
 
@@ -27,6 +28,31 @@ export interface ItemCardProps extends CardButtonCallbacks {
   onContextMenu(event: MouseEvent, item: ItemSummary): void;
 }
 
+interface CardHeaderProps {
+  label: string;
+  color: string;
+  Icon: LucideIcon;
+  age: string;
+  queued: boolean;
+}
+
+/** The kind's label, icon and age; its own component so that a search keystroke leaves it alone. */
+const CardHeader = memo(function CardHeader({ label, color, Icon, age, queued }: CardHeaderProps) {
+  return (
+    <header
+      // Room for the queue badge, which would cover the label.
+      className={`flex items-center gap-1.5 py-1.5 pr-2.5 ${queued ? "pl-7" : "pl-2.5"}`}
+      style={{ background: `linear-gradient(to bottom, ${color}33, ${color}10)` }}
+    >
+      <span className="min-w-0 flex-1 truncate text-[10px] font-bold uppercase tracking-wide" style={{ color }}>
+        {label}
+      </span>
+      <Icon size={11} style={{ color }} aria-hidden />
+      <span className="card-age text-[10px] text-white/55">{age}</span>
+    </header>
+  );
+});
+
 function ItemCardView({ item, index, selected, compact = false, search = "", queueNumber = null, isTrash = false, onSelect, onContextMenu, ...callbacks }: ItemCardProps) {
   const t = useLangStore((state) => state.t);
   const resolved = useSettingsStore((state) => state.resolved);
@@ -36,6 +62,7 @@ function ItemCardView({ item, index, selected, compact = false, search = "", que
   const Icon = look.icon;
   const frame = cardFrame({ pinned: item.isPinned, queued: queueNumber !== null, selected });
   const label = look.labelKey ? t(look.labelKey) : look.label;
+  const forwarded = useForwardedCallbacks(callbacks);
 
   return (
     <div
@@ -57,17 +84,7 @@ function ItemCardView({ item, index, selected, compact = false, search = "", que
         onContextMenu(event, item);
       }}
     >
-      <header
-        // Room for the queue badge, which would cover the label.
-        className={`flex items-center gap-1.5 py-1.5 pr-2.5 ${queueNumber === null ? "pl-2.5" : "pl-7"}`}
-        style={{ background: `linear-gradient(to bottom, ${color}33, ${color}10)` }}
-      >
-        <span className="min-w-0 flex-1 truncate text-[10px] font-bold uppercase tracking-wide" style={{ color }}>
-          {label}
-        </span>
-        <Icon size={11} style={{ color }} aria-hidden />
-        <span className="card-age text-[10px] text-white/55">{relativeTime(item.createdAt, Date.now(), t("card.time.now"))}</span>
-      </header>
+      <CardHeader label={label} color={color} Icon={Icon} age={relativeTime(item.createdAt, Date.now(), t("card.time.now"))} queued={queueNumber !== null} />
       <div className="min-h-0 flex-1 overflow-hidden px-2.5 py-2">
         <CardBody item={item} category={category} color={color} search={search} compact={compact} />
       </div>
@@ -84,7 +101,7 @@ function ItemCardView({ item, index, selected, compact = false, search = "", que
           {queueNumber}
         </span>
       )}
-      <CardButtons item={item} category={look.category} isTrash={isTrash} callbacks={callbacks} />
+      <CardButtons item={item} category={look.category} isTrash={isTrash} callbacks={forwarded} />
     </div>
   );
 }

@@ -18,6 +18,9 @@ export interface FrameStyle {
   plain: boolean;
 }
 
+/** How far the widest ring reaches outside the card; the strip's slots leave this much room. */
+export const WIDEST_RING = 3;
+
 const ring = (width: number, color: string, alpha: number) =>
   `0 0 0 ${width}px ${color}${Math.round(alpha * 255)
     .toString(16)
@@ -26,9 +29,9 @@ const ring = (width: number, color: string, alpha: number) =>
 export function cardFrame({ pinned, queued, selected }: FrameState): FrameStyle {
   if (pinned)
     return selected
-      ? { borderColor: AMBER, ring: ring(3, AMBER, 0.7), raised: false, plain: false }
+      ? { borderColor: AMBER, ring: ring(WIDEST_RING, AMBER, 0.7), raised: false, plain: false }
       : { borderColor: `${AMBER}99`, ring: ring(1, AMBER, 0.3), raised: false, plain: false };
-  if (queued) return { borderColor: ACCENT, ring: selected ? ring(3, ACCENT, 0.7) : ring(2, ACCENT, 0.4), raised: true, plain: false };
-  if (selected) return { borderColor: ACCENT, ring: ring(3, ACCENT, 0.4), raised: true, plain: false };
+  if (queued) return { borderColor: ACCENT, ring: selected ? ring(WIDEST_RING, ACCENT, 0.7) : ring(2, ACCENT, 0.4), raised: true, plain: false };
+  if (selected) return { borderColor: ACCENT, ring: ring(WIDEST_RING, ACCENT, 0.4), raised: true, plain: false };
   return { borderColor: "var(--card-border)", raised: false, plain: true };
 }

@@ -13,6 +13,7 @@ import type { ItemSummary } from "../../../items/types";
 import { useShortcutsStore } from "../../../shortcuts/shortcutsStore";
 import { SaveDialogs, type SaveRequest } from "../../../vault/SaveDialogs";
 import { ContextMenu } from "../../../widgets/ContextMenu";
+import { WIDEST_RING } from "../card/cardFrame";
 import { ItemCard } from "../card/ItemCard";
 import type { ActiveChip } from "../toolbar/ChipRow";
 import { StripEmpty } from "./StripEmpty";
@@ -73,7 +74,10 @@ export function CardStrip({ items, search, filter, advancedFilter, compact, onAc
     };
   }, []);
 
-  useEffect(() => setQueue((current) => keepQueued(current, list)), [list]);
+  // An empty queue has nothing to lose; leaving it alone spares the strip a second render per keystroke.
+  useEffect(() => {
+    if (queueNow.current.length > 0) setQueue((current) => keepQueued(current, list));
+  }, [list]);
   useEffect(() => {
     if (list.length > 0) setSelected((current) => Math.min(current, list.length - 1));
   }, [list.length]);
@@ -170,10 +174,18 @@ export function CardStrip({ items, search, filter, advancedFilter, compact, onAc
                 <div
                   key={item.id}
                   role="listitem"
-                  className="absolute bottom-2.5 top-2.5 left-0"
+                  className="absolute left-0"
                   style={{
-                    transform: `translateX(${slotAt.start}px)`,
-                    width: slot - 10,
+                    // The card sits 10 px from the area's top and bottom; its ring draws in the padding around it.
+                    top: 10 - WIDEST_RING,
+                    bottom: 10 - WIDEST_RING,
+                    padding: WIDEST_RING,
+                    transform: `translateX(${slotAt.start - WIDEST_RING}px)`,
+                    // A slot's size is its own, so a card's new text lays out inside it alone, and
+                    // the overscan cards outside the view are neither laid out nor painted.
+                    contain: "strict",
+                    contentVisibility: "auto",
+                    width: slot - 10 + 2 * WIDEST_RING,
                     transition: animating ? "transform 0.25s cubic-bezier(0.32, 0.72, 0, 1), width 0.25s cubic-bezier(0.32, 0.72, 0, 1)" : "none",
                   }}
                 >
