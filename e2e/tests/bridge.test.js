@@ -7,7 +7,9 @@ const session = useProgramAndBrowser();
 
 test("the admission address leads to the simulated desktop; the dock's page knows its label", async () => {
   const desktop = await session.chrome.context.newPage();
-  await desktop.goto(admissionAddress(session.program), { waitUntil: "commit" });
+  // Loaded before it is closed: Chromium can leave a close that races a loading document
+  // unanswered, and the test would wait for it forever.
+  await desktop.goto(admissionAddress(session.program));
   assert.equal(desktop.url(), `${session.program.url}/desktop`);
   await desktop.close();
   const page = await admittedPage(session.chrome.context, session.program);

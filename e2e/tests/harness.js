@@ -28,7 +28,34 @@ export const BROWSER_FLAGS = [
   "--no-first-run",
 ];
 
-// Stops a process group started with `detached: true`: SIGTERM first, SIGKILL for what is still
+// The process groups this test file started and has not stopped yet. When the test runner ends
+// the file early (a test past its time limit), its after-hooks never run: the groups are killed
+// on the way out instead, since a program left behind holds the runner's output pipe and keeps
+// the whole run from ending.
+const liveGroups = new Set();
+function killLiveGroups() {
+  for (const pid of liveGroups) {
+    try {
+      process.kill(-pid, "SIGKILL");
+    } catch {
+      // already gone
+    }
+  }
+  liveGroups.clear();
+}
+process.on("exit", killLiveGroups);
+process.on("SIGTERM", () => {
+  killLiveGroups();
+  process.exit(143);
+});
+
+function startGroup(command, args, options) {
+  const child = spawn(command, args, { ...options, detached: true });
+  liveGroups.add(child.pid);
+  return child;
+}
+
+// Stops a process group started by `startGroup`: SIGTERM first, SIGKILL for what is still
 // there after `grace` ms, and resolves only once no process of the group is left, so that nothing
 // still writes into the folders the caller removes next.
 async function stopGroup(child, grace = 5000) {
@@ -44,6 +71,7 @@ async function stopGroup(child, grace = 5000) {
   for (let waited = 0; waited < grace && signal(0); waited += 50) await delay(50);
   while (signal("SIGKILL")) await delay(50);
   if (child.exitCode === null && child.signalCode === null) await new Promise((resolve) => child.once("exit", resolve));
+  liveGroups.delete(child.pid);
 }
 
 // Resolves with the first line of `stream` that `match` accepts.
@@ -73,7 +101,7 @@ export async function startProgram() {
     NO_COLOR: "1",
   };
   mkdirSync(env.XDG_RUNTIME_DIR, { mode: 0o700 });
-  const child = spawn(program, [], { env, stdio: ["ignore", "pipe", "inherit"], detached: true });
+  const child = startGroup(program, [], { env, stdio: ["ignore", "pipe", "inherit"] });
   // Setup's last logged step, registered or refused.
   const setupDone = /registered global hotkey: quickpaste\.toggle|failed to register quickpaste hotkey/;
   await firstLine(child.stdout, (line) => setupDone.test(line), "the program");
@@ -93,11 +121,11 @@ export async function startProgram() {
 
 export async function startBrowser() {
   const profile = mkdtempSync(path.join(tmpdir(), "quorbin-chromium-"));
-  const child = spawn(
+  const child = startGroup(
     browserProgram,
     ["--headless", `--user-data-dir=${profile}`, "--remote-debugging-port=0", ...BROWSER_FLAGS, "about:blank"],
     // A group of its own: the zygote and renderers outlive a kill of the browser process alone.
-    { stdio: ["ignore", "ignore", "pipe"], detached: true },
+    { stdio: ["ignore", "ignore", "pipe"] },
   );
   const endpoint = await firstLine(child.stderr, (line) => line.match(/DevTools listening on (ws:\S+)/)?.[1], "Chromium");
   child.stderr.resume();
