@@ -66,17 +66,20 @@ export async function showDock(page) {
 }
 
 // Hides the dock by its shortcut, the mirror of showDock: when the shell had already begun a hide
-// for a late focus change, the press shows the dock again, and a second press hides it.
+// for a late focus change, the press shows the dock again, and a second press hides it. Resolves
+// once the window itself is hidden, so that the page's finalize_dock_hide cannot reach the shell
+// after a show that follows.
 export async function hideDock(page) {
   for (let attempt = 1; ; attempt++) {
     await pressDockToggle(page);
     try {
       await page.waitForSelector('.dock-shell[data-visible="0"]', { timeout: 5000 });
-      return;
+      break;
     } catch (error) {
       if (attempt === 2) throw error;
     }
   }
+  await eventually(async () => !(await mainWindow(page)).visible, "the dock window hiding");
 }
 
 /** An application that copies `formats`; resolves once the dock's page lists the capture. */
