@@ -1,9 +1,8 @@
 import { X } from "lucide-react";
-import { useEffect, useId, type ReactNode } from "react";
+import { useId, type ReactNode } from "react";
 
 import { useLangStore } from "../i18n/langStore";
-import { registerModal } from "../widgets/modalState";
-import { useCaptureKeydown } from "../widgets/useCaptureKeydown";
+import { ModalLayer } from "../widgets/ModalLayer";
 
 export interface VaultDialogProps {
   title: string;
@@ -24,23 +23,8 @@ export function VaultDialog({ title, icon, width, enterSaves, onSave, onClose, c
   const t = useLangStore((state) => state.t);
   const titleId = useId();
 
-  useEffect(() => registerModal(), []);
-
-  useCaptureKeydown((event) => {
-    if (event.key === "Escape") {
-      event.preventDefault();
-      event.stopPropagation();
-      onClose();
-    } else if (event.key === "Enter" && enterSaves) {
-      event.preventDefault();
-      event.stopPropagation();
-      onSave();
-    }
-  });
-
   return (
-    <div className="fixed inset-0 z-[100] flex items-center justify-center" data-no-drag>
-      <div className="absolute inset-0 bg-black/45" data-testid="vault-dialog-dim" onClick={onClose} />
+    <ModalLayer onDismiss={onClose} onEnter={enterSaves ? onSave : undefined} dimTestId="vault-dialog-dim">
       <div
         role="dialog"
         aria-modal="true"
@@ -59,7 +43,7 @@ export function VaultDialog({ title, icon, width, enterSaves, onSave, onClose, c
         </header>
         <div className="flex flex-1 flex-col gap-3 overflow-y-auto px-4 pb-4">{children}</div>
       </div>
-    </div>
+    </ModalLayer>
   );
 }
 

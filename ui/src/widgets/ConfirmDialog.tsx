@@ -1,6 +1,6 @@
 import { useEffect, useId, useRef } from "react";
 
-import { registerModal } from "./modalState";
+import { ModalLayer } from "./ModalLayer";
 
 export interface ConfirmDialogProps {
   title: string;
@@ -17,32 +17,12 @@ export function ConfirmDialog({ title, message, confirmLabel, cancelLabel, destr
   const titleId = useId();
   const messageId = useId();
   const confirmRef = useRef<HTMLButtonElement>(null);
-  // The listener is installed once; the latest actions are read through the ref.
-  const actions = useRef({ onConfirm, onCancel });
-  actions.current = { onConfirm, onCancel };
-
-  useEffect(() => registerModal(), []);
-
   useEffect(() => {
     confirmRef.current?.focus();
   }, []);
 
-  useEffect(() => {
-    // Capture phase, so the window's and the strip's own key handlers never see these keys.
-    const onKey = (event: KeyboardEvent) => {
-      if (event.key !== "Escape" && event.key !== "Enter") return;
-      event.preventDefault();
-      event.stopPropagation();
-      if (event.key === "Escape") actions.current.onCancel();
-      else actions.current.onConfirm();
-    };
-    window.addEventListener("keydown", onKey, true);
-    return () => window.removeEventListener("keydown", onKey, true);
-  }, []);
-
   return (
-    <div className="fixed inset-0 z-[100] flex items-center justify-center" data-no-drag>
-      <div className="absolute inset-0 bg-black/45" data-testid="confirm-dim" onClick={onCancel} />
+    <ModalLayer onDismiss={onCancel} onEnter={onConfirm} dimTestId="confirm-dim">
       <div
         role="alertdialog"
         aria-modal="true"
@@ -74,6 +54,6 @@ export function ConfirmDialog({ title, message, confirmLabel, cancelLabel, destr
           </button>
         </div>
       </div>
-    </div>
+    </ModalLayer>
   );
 }

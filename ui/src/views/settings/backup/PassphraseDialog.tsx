@@ -2,8 +2,7 @@ import { KeyRound, Lock, X } from "lucide-react";
 import { useEffect, useId, useRef, useState, type FormEvent } from "react";
 
 import { useLangStore } from "../../../i18n/langStore";
-import { registerModal } from "../../../widgets/modalState";
-import { useCaptureKeydown } from "../../../widgets/useCaptureKeydown";
+import { ModalLayer } from "../../../widgets/ModalLayer";
 import { canSubmit, isMismatch, isTooShort, passphraseStrength, type PassphraseMode } from "./passphraseRules";
 import { SecretField } from "./SecretField";
 
@@ -41,19 +40,11 @@ export function PassphraseDialog({ mode, context, onAnswer }: PassphraseDialogPr
   };
   const cancel = () => onAnswer(null);
 
-  useEffect(() => registerModal(), []);
   useEffect(() => field.current?.focus(), []);
-  // Escape closes this dialog before any other handler of the window sees it.
-  useCaptureKeydown((event) => {
-    if (event.key !== "Escape") return;
-    event.preventDefault();
-    event.stopPropagation();
-    cancel();
-  });
 
   return (
-    <div className="fixed inset-0 z-[100] flex items-center justify-center" data-no-drag>
-      <div className="absolute inset-0 bg-black/45" data-testid="passphrase-backdrop" onClick={cancel} />
+    // Enter stays with the form, whose disabled submit button holds it back.
+    <ModalLayer onDismiss={cancel} dimTestId="passphrase-backdrop">
       <form
         role="dialog"
         aria-modal="true"
@@ -101,6 +92,6 @@ export function PassphraseDialog({ mode, context, onAnswer }: PassphraseDialogPr
           </button>
         </div>
       </form>
-    </div>
+    </ModalLayer>
   );
 }
