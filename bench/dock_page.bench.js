@@ -12,10 +12,12 @@ const SHOWINGS = 15;
 const KEYSTROKES = "seeded item 04";
 const KEYSTROKE_ROUNDS = 4;
 
-const median = (values) => {
+// The value that `share` of the values do not exceed.
+const percentile = (values, share) => {
   const sorted = [...values].sort((a, b) => a - b);
-  return sorted[Math.floor(sorted.length / 2)];
+  return sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * share))];
 };
+const median = (values) => percentile(values, 0.5);
 
 // Runs in the page before its own scripts: notes when the show trigger arrives, and from then on
 // the first animation frame in which the visible dock has cards.
@@ -112,6 +114,7 @@ try {
   console.log(`dock page, 500 items: ${showings.length} showings, ${keystrokes.length} keystrokes`);
   report("show trigger to first frame with cards, median", median(showings), "ms", 100);
   report("search keystroke to next painted frame, median", median(keystrokes), "ms", 16);
+  report("search keystroke to next painted frame, 90th", percentile(keystrokes, 0.9), "ms", 16);
   report("search keystroke to next painted frame, worst", Math.max(...keystrokes), "ms", 16);
   report("JavaScript heap at rest", heap, "MB", 30);
 } finally {
