@@ -37,5 +37,7 @@ export default defineConfig({
     // A test's first import of a view transforms its whole module graph, which on a busy machine
     // takes longer than the default 5 s; no test waits on real time for anything else.
     testTimeout: 30_000,
+    // Worker threads start jsdom files sooner than child processes: 101 s against 124 s on two cores.
+    pool: "threads",
   },
 });
