@@ -11,7 +11,6 @@ import type { ShortcutId } from "../../../shortcuts/defaults";
 import { useShortcutsStore } from "../../../shortcuts/shortcutsStore";
 import { useCopyFeedback, type CopyMark } from "./useCopyFeedback";
 
-const callbackNames = ["onCopy", "onPinToggle", "onDelete", "onOpenFile", "onRevealInFolder", "onCopyPath", "onCopyFile", "onPinToDesktop"] as const;
 
 export interface CardButtonCallbacks {
   onCopy(): Promise<void>;
@@ -25,6 +24,15 @@ export interface CardButtonCallbacks {
   onCopyFile(): Promise<void>;
   /** Pin to the desktop near the pointer of the click. */
   onPinToDesktop(event: MouseEvent): void;
+}
+
+const callbackNames = ["onCopy", "onPinToggle", "onDelete", "onOpenFile", "onRevealInFolder", "onCopyPath", "onCopyFile", "onPinToDesktop"] as const satisfies readonly (keyof CardButtonCallbacks)[];
+
+interface CardButtonsProps {
+  item: ItemSummary;
+  category: CategoryKind;
+  isTrash: boolean;
+  callbacks: CardButtonCallbacks;
 }
 
 interface ButtonSpec {
@@ -62,7 +70,7 @@ function HoverButton({ spec, mark }: { spec: ButtonSpec; mark: CopyMark | null }
 }
 
 /** The buttons that show while the pointer is over a card (and while a copy mark shows). */
-function CardButtonsView({ item, category, isTrash, callbacks }: { item: ItemSummary; category: CategoryKind; isTrash: boolean; callbacks: CardButtonCallbacks }) {
+function CardButtonsView({ item, category, isTrash, callbacks }: CardButtonsProps) {
   const { mark, run } = useCopyFeedback();
   const guard = useRef(createCardActionGuard());
   useEffect(() => {
@@ -115,13 +123,6 @@ function CardButtonsView({ item, category, isTrash, callbacks }: { item: ItemSum
       ))}
     </div>
   );
-}
-
-interface CardButtonsProps {
-  item: ItemSummary;
-  category: CategoryKind;
-  isTrash: boolean;
-  callbacks: CardButtonCallbacks;
 }
 
 /** Drawn again only when the buttons change, not on every keystroke of a search that redraws the card. */
