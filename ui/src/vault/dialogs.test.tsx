@@ -33,9 +33,10 @@ function type(input: HTMLInputElement, value: string) {
     input.dispatchEvent(new Event("input", { bubbles: true }));
   });
 }
+// At the focused element, as the browser sends a key.
 const press = (key: string) => {
   const event = new KeyboardEvent("keydown", { key, bubbles: true, cancelable: true });
-  act(() => void window.dispatchEvent(event));
+  act(() => void (document.activeElement ?? document.body).dispatchEvent(event));
   return event;
 };
 

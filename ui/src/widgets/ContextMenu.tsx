@@ -21,7 +21,8 @@ export function ContextMenu({ x, y, items, onClose }: ContextMenuProps) {
   const close = useRef(onClose);
   close.current = onClose;
 
-  useEffect(() => registerModal(), []);
+  // Escape closes it while it is the topmost layer.
+  useEffect(() => registerModal(() => close.current()), []);
 
   useLayoutEffect(() => {
     const box = panel.current?.getBoundingClientRect();
@@ -36,18 +37,8 @@ export function ContextMenu({ x, y, items, onClose }: ContextMenuProps) {
       const inside = [...document.querySelectorAll(".context-menu")].some((menu) => target && menu.contains(target));
       if (!inside) close.current();
     };
-    const onKey = (event: KeyboardEvent) => {
-      if (event.key !== "Escape") return;
-      event.preventDefault();
-      event.stopPropagation();
-      close.current();
-    };
     document.addEventListener("mousedown", onPress, true);
-    document.addEventListener("keydown", onKey, true);
-    return () => {
-      document.removeEventListener("mousedown", onPress, true);
-      document.removeEventListener("keydown", onKey, true);
-    };
+    return () => document.removeEventListener("mousedown", onPress, true);
   }, []);
 
   return createPortal(

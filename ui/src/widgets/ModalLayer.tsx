@@ -1,4 +1,4 @@
-import { useEffect, type ReactNode } from "react";
+import { useEffect, useRef, type ReactNode } from "react";
 
 import { registerModal } from "./modalState";
 import { useCaptureKeydown } from "./useCaptureKeydown";
@@ -15,16 +15,18 @@ export interface ModalLayerProps {
 
 /**
  * What every modal dialog stands on: the dimmed window over everything, counted as an open modal
- * so that the strip's keys stay out, and Escape and Enter taken before any other key handler.
+ * so that the strip's keys stay out, Escape closing it while it is the topmost layer, and Enter
+ * taken before any other key handler.
  */
 export function ModalLayer({ onDismiss, onEnter, dimTestId, children }: ModalLayerProps) {
-  useEffect(() => registerModal(), []);
+  const dismiss = useRef(onDismiss);
+  dismiss.current = onDismiss;
+  useEffect(() => registerModal(() => dismiss.current()), []);
   useCaptureKeydown((event) => {
-    const action = event.key === "Escape" ? onDismiss : event.key === "Enter" ? onEnter : undefined;
-    if (!action) return;
+    if (event.key !== "Enter" || !onEnter) return;
     event.preventDefault();
     event.stopPropagation();
-    action();
+    onEnter();
   });
   return (
     <div className="fixed inset-0 z-[100] flex items-center justify-center" data-no-drag>
