@@ -5,6 +5,7 @@ import { test } from "node:test";
 
 import { expectNoSeriousViolations } from "./a11y.js";
 import { admittedPage, eventually, useProgramAndBrowser } from "./harness.js";
+import { invokesOf, recordInvokes } from "./invokes.js";
 import { simOneFrom } from "./sim.js";
 
 const session = useProgramAndBrowser();
@@ -15,6 +16,7 @@ const texts = ["alpha one", "beta two", "gamma three"];
 
 let dock;
 let popup;
+let popupInvokes;
 const sim = (op) => simOneFrom(dock, op);
 
 async function popupWindow() {
@@ -46,6 +48,7 @@ async function prepare() {
   await sim({ op: "monitors", monitors: [{ rect: [0, 0, 1920, 1080], work: [0, 0, 1920, 1040], scale: 1 }] });
   await sim({ op: "add_app", image: EDITOR, title: "Editor", rect: [200, 150, 1000, 750] });
   popup = await session.chrome.context.newPage();
+  popupInvokes = recordInvokes(popup);
   await popup.goto(`${session.program.url}/w/quickpaste/index.html?window=quickpaste`);
   // Oldest first: the newest capture leads the list. Each copy settles before the next, as a
   // person's copies do; the popup follows the history live.
@@ -106,4 +109,31 @@ test("Escape closes the popup through its closing animation and the shell's fina
   assert.equal(await popup.locator('[data-view="quickpaste"]').getAttribute("data-shown"), "false");
   const pasted = await pastedTexts();
   assert.deepEqual(pasted.filter((text) => texts.includes(text)), ["beta two", "gamma three"], "Escape pasted nothing");
+});
+
+test("two quick Enters paste the chosen row into the editor once", async () => {
+  await ready();
+  await sim({ op: "focus", app: EDITOR });
+  await openPopup();
+  const pastedBefore = (await pastedTexts()).length;
+  const from = popupInvokes.length;
+  const pasteSequence = () => invokesOf(popupInvokes, ["finalize_quickpaste_hide", "paste_item"], from);
+  const pasteItems = () => pasteSequence().filter((invoke) => invoke.cmd === "paste_item");
+  await popup.keyboard.press("Enter");
+  await popup.keyboard.press("Enter");
+  // Settled: every hide and paste the page asked for is answered, each hide was followed by its
+  // paste, and the editor has received every paste the program took.
+  await eventually(async () => {
+    const sequence = pasteSequence();
+    const pastes = pasteItems().length;
+    return (
+      pastes > 0 &&
+      sequence.every((invoke) => invoke.answer === "resolve") &&
+      sequence.length === 2 * pastes &&
+      (await pastedTexts()).length - pastedBefore === pastes
+    );
+  }, "the paste reaching the editor");
+  assert.equal(pasteItems().length, 1, "one paste for the showing");
+  assert.deepEqual((await pastedTexts()).slice(pastedBefore), ["alpha one"]);
+  assert.equal((await popupWindow()).visible, false);
 });

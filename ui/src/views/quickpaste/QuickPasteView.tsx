@@ -27,6 +27,9 @@ export function QuickPasteView() {
   const field = useRef<HTMLInputElement>(null);
   const list = useRef<HTMLDivElement>(null);
   const focusFrame = useRef(0);
+  // One paste per showing: a second Enter, digit or click before the popup has gone (or while it
+  // is hidden and the page still has the keys) would paste again into the same application.
+  const pasted = useRef(false);
 
   const rows = useMemo(() => quickPasteRows(items, search), [items, search]);
   const current = clampSelection(selected, rows.length);
@@ -43,6 +46,7 @@ export function QuickPasteView() {
 
   useQuickPasteStart({
     show() {
+      pasted.current = false;
       setShown(true);
       setSearch("");
       setSelected(0);
@@ -54,7 +58,11 @@ export function QuickPasteView() {
     },
   });
 
-  const paste = useCallback((item: ItemSummary) => void pasteFromQuickPaste(item.id), []);
+  const paste = useCallback((item: ItemSummary) => {
+    if (pasted.current) return;
+    pasted.current = true;
+    void pasteFromQuickPaste(item.id);
+  }, []);
 
   useQuickPasteKeys({ search, selected: current, rowCount: rows.length }, (effect: KeyEffect) => {
     if (effect.kind === "hide") void invokeIgnoringFailure("hide_quickpaste");
