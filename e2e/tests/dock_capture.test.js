@@ -1,5 +1,6 @@
 // Copies arrive in the dock, which shows on Ctrl+Shift+V with each kind's body, narrows by chip
-// and search, closes its panels one at a time on Escape, and hides through its page.
+// and search, closes its panels and its question one at a time on Escape, and hides through its
+// page.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
@@ -72,6 +73,29 @@ test("chips and search narrow the strip, the search highlights, and Escape close
   assert.equal(await page.locator("text=Reset").count(), 1, "the filter panel is still open");
   await page.keyboard.press("Escape");
   assert.equal(await page.locator("text=Reset").count(), 0, "the second Escape closes the filter panel");
+});
+
+test("with the search row and the clear-history question open, each Escape closes one of them, the search row first", async () => {
+  const { page } = dock;
+  await page.keyboard.press("Control+F");
+  const search = page.getByRole("textbox", { name: "Search" });
+  await search.waitFor();
+  await page.keyboard.type("notes");
+  await page.getByRole("button", { name: "More options" }).click();
+  await page.getByRole("menuitem", { name: /Clear history/ }).click();
+  const question = page.getByRole("alertdialog", { name: "Clear history?" });
+  await question.waitFor();
+  assert.equal(await search.count(), 1, "the search row stays open under the question");
+
+  await page.keyboard.press("Escape");
+  await search.waitFor({ state: "detached" });
+  assert.equal(await question.count(), 1, "the first Escape leaves the question open");
+  await page.keyboard.press("Escape");
+  await question.waitFor({ state: "detached" });
+  assert.equal((await cardTexts(page)).length, 5, "the question was cancelled, the history kept");
+  // A third Escape finds nothing left to close.
+  await page.keyboard.press("Escape");
+  assert.equal(await page.locator('.dock-shell[data-visible="1"]').count(), 1);
 });
 
 test("a hide request plays the closing animation and ends in finalize_dock_hide, which hides the window", async () => {

@@ -33,3 +33,40 @@ export function recordInvokes(page) {
 export function invokesOf(invokes, cmds, from = 0) {
   return invokes.slice(from).filter((invoke) => cmds.includes(invoke.cmd));
 }
+
+/**
+ * Routes `page`'s IPC connection through the test, which can hold the program's answers to one
+ * command for a while: the order in which a busy machine delivers them. Frames pass unchanged.
+ * Attach before the page connects.
+ */
+export async function answerGate(page) {
+  let holding;
+  const held = [];
+  await page.routeWebSocket((url) => url.pathname === "/ipc", (socket) => {
+    const server = socket.connectToServer();
+    const heldIds = new Set();
+    socket.onMessage((message) => {
+      const frame = JSON.parse(message);
+      if (frame.kind === "invoke" && frame.cmd === holding) heldIds.add(frame.id);
+      server.send(message);
+    });
+    server.onMessage((message) => {
+      const frame = JSON.parse(message);
+      if (heldIds.delete(frame.id) && holding !== undefined) held.push(() => socket.send(message));
+      else socket.send(message);
+    });
+  });
+  return {
+    /** Holds the answers to invokes of `cmd` sent from now on. */
+    hold(cmd) {
+      holding = cmd;
+    },
+    /** How many answers are held. */
+    held: () => held.length,
+    /** Delivers the held answers, in order, and holds no more. */
+    release() {
+      holding = undefined;
+      for (const deliver of held.splice(0)) deliver();
+    },
+  };
+}

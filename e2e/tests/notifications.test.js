@@ -7,6 +7,7 @@ import { setTimeout as delay } from "node:timers/promises";
 
 import { expectNoSeriousViolations } from "./a11y.js";
 import { admittedPage, eventually, evaluateWithBridge, pageModuleSource, useProgramAndBrowser } from "./harness.js";
+import { answerGate, invokesOf, recordInvokes } from "./invokes.js";
 import { simFrom } from "./sim.js";
 
 const session = useProgramAndBrowser();
@@ -27,6 +28,8 @@ async function notificationsPage(theme = "dark") {
   await page.setViewportSize({ width: 380, height: 480 });
   await page.clock.install();
   const sent = [];
+  const invokes = recordInvokes(page);
+  const answers = await answerGate(page);
   page.on("websocket", (socket) => {
     if (socket.url().includes("/ipc")) socket.on("framesent", (frame) => sent.push(JSON.parse(frame.payload).cmd));
   });
@@ -38,7 +41,7 @@ async function notificationsPage(theme = "dark") {
   await eventually(() => sent.includes("set_notifications_hit_region"), "the notifications page starting");
   // From here on the page's time moves only when a test moves it.
   await page.clock.pauseAt(Date.now() + 1000);
-  return { page, sent };
+  return { page, sent, invokes, answers };
 }
 
 // Runs `body({ sender, page, sent })` with the dock's page and the notifications page, which
@@ -127,26 +130,42 @@ test("a toast from the dock's page shows in its corner, takes the mouse only whe
   });
 });
 
+// An item of the history moved to the trash from the dock's page; resolves with its id and a
+// reader of the history's ids. Each call copies a text of its own: a repeat within 10 s would
+// only refresh the first copy.
+async function trashedItem(sender, text) {
+  await sender.evaluate((text) => (window.textToCopy = text), text);
+  const id = await evaluateWithBridge(sender, async ({ ipc, sim, updated }) => {
+    await sim.copyText("notepad.exe", window.textToCopy);
+    const { id } = await updated;
+    await ipc.invoke("delete_item", { id });
+    return id;
+  });
+  const listed = () => evaluateWithBridge(sender, async ({ ipc }) => (await ipc.invoke("list_items", {})).map((item) => item.id));
+  return { id, listed };
+}
+
+// The "Moved to trash" toast of item `id` (text `text`) with its Undo, sent from the dock's page;
+// resolves with the Undo button once the toast stands still.
+async function undoToast(sender, page, id, text) {
+  const restored = { kind: "restore", title: "Restored", subtitle: text };
+  await notify(sender, {
+    kind: "delete",
+    title: "Moved to trash",
+    subtitle: text,
+    action: { label: "Undo", command: "restore_item", args: { id }, successNotify: restored },
+  });
+  const undo = page.getByRole("button", { name: "Undo" });
+  await undo.waitFor();
+  await settled(page);
+  return undo;
+}
+
 test("Undo on the toast of an item moved to the trash restores it", async () => {
   await withToastPages({ theme: "light" }, async ({ sender, page }) => {
-    const id = await evaluateWithBridge(sender, async ({ ipc, sim, updated }) => {
-      await sim.copyText("notepad.exe", "bring me back");
-      const { id } = await updated;
-      await ipc.invoke("delete_item", { id });
-      return id;
-    });
-    const listed = () => evaluateWithBridge(sender, async ({ ipc }) => (await ipc.invoke("list_items", {})).map((item) => item.id));
+    const { id, listed } = await trashedItem(sender, "bring me back");
     assert.ok(!(await listed()).includes(id));
-    const restored = { kind: "restore", title: "Restored", subtitle: "bring me back" };
-    await notify(sender, {
-      kind: "delete",
-      title: "Moved to trash",
-      subtitle: "bring me back",
-      action: { label: "Undo", command: "restore_item", args: { id }, successNotify: restored },
-    });
-    const undo = page.getByRole("button", { name: "Undo" });
-    await undo.waitFor();
-    await settled(page);
+    const undo = await undoToast(sender, page, id, "bring me back");
     await expectAccessible(page, "a toast with Undo in the light theme");
     await undo.click();
     await eventually(async () => (await listed()).includes(id), "the item coming back");
@@ -156,6 +175,62 @@ test("Undo on the toast of an item moved to the trash restores it", async () => 
       await page.clock.runFor(50);
       return (await page.getByText("Moved to trash").count()) === 0;
     }, "the Undo toast replaced");
+  });
+});
+
+async function center(locator) {
+  const { x, y, width, height } = await locator.boundingBox();
+  return [x + width / 2, y + height / 2];
+}
+
+test("a double click on Undo restores the item once, also while the window is still hiding after the first", async () => {
+  await withToastPages({}, async ({ sender, page, invokes, answers }) => {
+    const { id, listed } = await trashedItem(sender, "only once");
+    // The dock's "Copied" for the capture goes first: the Undo toast is then the last one, whose
+    // dismissal waits for the window to hide.
+    await page.getByText("Copied").waitFor();
+    await page.clock.runFor(5000);
+    await eventually(async () => {
+      await page.clock.runFor(50);
+      return (await page.locator("[data-toast-card]").count()) === 0;
+    }, "the Copied toast gone");
+    const undo = await undoToast(sender, page, id, "only once");
+    const from = invokes.length;
+    // The first click's hide of the window answers only after the second click.
+    answers.hold("hide_notifications_window");
+    await page.mouse.dblclick(...(await center(undo)));
+    await eventually(() => answers.held() > 0, "the first click hiding the window");
+    answers.release();
+    const restores = () => invokesOf(invokes, ["restore_item"], from);
+    await eventually(async () => (await listed()).includes(id), "the item coming back");
+    await page.getByText("Restored").waitFor();
+    await eventually(() => restores().every((invoke) => invoke.answer !== undefined), "the restores answered");
+    assert.equal(restores().length, 1, "one restore for the double click");
+  });
+});
+
+test("a double click on a toast's Close takes that toast only, not the one sliding up under the pointer", async () => {
+  await withToastPages({}, async ({ sender, page, invokes }) => {
+    for (const title of ["First toast", "Second toast"]) await notify(sender, { kind: "pin", title });
+    const cards = page.locator("[data-toast-card]");
+    await eventually(async () => (await cards.count()) === 2, "both toasts showing");
+    await settled(page);
+    const close = cards.first().getByRole("button", { name: "Close" });
+    const [x, y] = await center(close);
+    const [, secondY] = await center(cards.nth(1).getByRole("button", { name: "Close" }));
+    assert.ok(secondY > y, "the second toast stands under the first");
+    const from = invokes.length;
+    await page.mouse.dblclick(x, y);
+    // Handled: the first toast gone, and whatever the clicks asked of the program answered.
+    await eventually(
+      async () => (await cards.count()) <= 1 && invokes.slice(from).every((invoke) => invoke.answer !== undefined),
+      "the double click handled",
+    );
+    assert.deepEqual(await cards.allInnerTexts(), ["Second toast"]);
+    assert.deepEqual(invokesOf(invokes, ["hide_notifications_window"], from), [], "the window stays for the second toast");
+    // It has taken the first one's place, under the pointer.
+    const [, nowY] = await center(cards.first().getByRole("button", { name: "Close" }));
+    assert.ok(Math.abs(nowY - y) <= 1, `the second toast's Close at ${nowY}, the pointer at ${y}`);
   });
 });
 

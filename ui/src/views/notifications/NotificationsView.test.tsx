@@ -162,6 +162,45 @@ describe("NotificationsView", { timeout: 20_000 }, () => {
     expect(button("Undo")).toBeUndefined();
   });
 
+  // A click as the mouse makes it: `detail` counts the clicks of a double click.
+  async function clickCard(card: number, name: "Close" | "Undo", detail = 1) {
+    const toast = view.host.querySelectorAll("[data-toast-card]")[card];
+    const target = toast.querySelector(name === "Close" ? 'button[aria-label="Close"]' : "button.toast-action")!;
+    act(() => void target.dispatchEvent(new MouseEvent("click", { bubbles: true, cancelable: true, detail })));
+    await act(settle);
+  }
+
+  it.each([
+    ["Undo twice", ["Undo", "Undo"], 1],
+    ["Close, then Undo", ["Close", "Undo"], 0],
+    ["Undo, then Close", ["Undo", "Close"], 1],
+  ] as const)("takes one action per toast: %s while the window is still hiding runs the first only", async (_, clicks, restores) => {
+    const waiting: Array<() => void> = [];
+    host.answer(HIDE, () => new Promise<null>((resolve) => waiting.push(() => resolve(null))));
+    await mount();
+    await send(trashed);
+    for (const name of clicks) await clickCard(0, name);
+    waiting.splice(0).forEach((answer) => answer());
+    await act(settle);
+    expect(host.argsOf("restore_item")).toHaveLength(restores);
+    expect(titles()).toEqual(restores === 1 ? ["Restored"] : []);
+  });
+
+  it("leaves the toast that slid under the pointer to the second click of a double click", async () => {
+    await mount();
+    await send({ ...trashed, title: "First" });
+    await send({ ...trashed, title: "Second" });
+    await clickCard(0, "Close", 1);
+    expect(titles()).toEqual(["Second"]);
+    await clickCard(0, "Close", 2);
+    await clickCard(0, "Undo", 2);
+    expect(titles()).toEqual(["Second"]);
+    expect(host.argsOf("restore_item")).toEqual([]);
+    // A click of its own, or one from the keyboard, still acts.
+    await clickCard(0, "Close", 0);
+    expect(titles()).toEqual([]);
+  });
+
   it("writes a failed action to the console and shows no further toast", async () => {
     const warn = vi.spyOn(console, "warn").mockImplementation(() => {});
     host.fail("restore_item", { message: "item not found" });

@@ -31,6 +31,18 @@ async function dismiss(id: number): Promise<void> {
   host.setToasts(host.toasts.filter((toast) => toast.id !== id));
 }
 
+// One action per toast: its Close or Undo clicked again while the first click still waits for
+// the window to hide would dismiss it twice or run its command twice.
+const handled = new WeakSet<Toast>();
+
+function once(toast: Toast, run: (toast: Toast) => Promise<void>): void {
+  if (handled.has(toast)) return;
+  handled.add(toast);
+  void run(toast);
+}
+
+const close = (toast: Toast) => dismiss(toast.id);
+
 async function runAction(toast: Toast): Promise<void> {
   await dismiss(toast.id);
   const action = toast.action;
@@ -115,7 +127,7 @@ export function NotificationsView() {
       className={`pointer-events-none fixed inset-0 flex flex-col gap-2 p-3 ${position.endsWith("right") ? "items-end" : "items-start"}`}
     >
       {toasts.map((toast) => (
-        <ToastCard key={toast.id} toast={toast} onClose={() => void dismiss(toast.id)} onAction={() => void runAction(toast)} />
+        <ToastCard key={toast.id} toast={toast} onClose={() => once(toast, close)} onAction={() => once(toast, runAction)} />
       ))}
     </div>
   );

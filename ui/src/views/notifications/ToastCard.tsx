@@ -1,5 +1,5 @@
 import { X } from "lucide-react";
-import type { CSSProperties } from "react";
+import type { CSSProperties, MouseEvent } from "react";
 
 import { useLangStore } from "../../i18n/langStore";
 import { toastIcon } from "./toastIcon";
@@ -12,6 +12,12 @@ export interface ToastCardProps {
 }
 
 const progressStyle = { "--toast-ms": `${TOAST_LIFETIME_MS}ms` } as CSSProperties;
+
+// The later clicks of a double click belong to the first: when it took a toast away, the next
+// toast has slid up under the pointer and must not take them. A click from the keyboard counts 0.
+const firstClickOnly = (run: () => void) => (event: MouseEvent) => {
+  if (event.detail <= 1) run();
+};
 
 /** One toast. Its title and subtitle are the sender's texts, shown as they stand. */
 export function ToastCard({ toast, onClose, onAction }: ToastCardProps) {
@@ -45,7 +51,7 @@ export function ToastCard({ toast, onClose, onAction }: ToastCardProps) {
           <button
             type="button"
             className="toast-action shrink-0 rounded-md px-2 py-1 text-[11px] font-semibold hover:bg-[var(--card-bg-hover)]"
-            onClick={onAction}
+            onClick={firstClickOnly(onAction)}
           >
             {toast.action.label}
           </button>
@@ -55,7 +61,7 @@ export function ToastCard({ toast, onClose, onAction }: ToastCardProps) {
           aria-label={t("a11y.close")}
           className="shrink-0 rounded-md p-1 hover:bg-[var(--card-bg-hover)]"
           style={{ color: "var(--fg-dim)" }}
-          onClick={onClose}
+          onClick={firstClickOnly(onClose)}
         >
           <X size={12} aria-hidden="true" />
         </button>
