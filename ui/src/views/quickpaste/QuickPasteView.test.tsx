@@ -42,6 +42,16 @@ function clickRow(index: number) {
 
 const pasted = () => host.argsOf("paste_item").map((args) => args.id);
 
+// The shell's answers to the popup's hide, held until released: a paste waits on its hide.
+function holdHides() {
+  const waiting: Array<() => void> = [];
+  host.answer("finalize_quickpaste_hide", () => new Promise<null>((resolve) => waiting.push(() => resolve(null))));
+  return {
+    held: () => waiting.length,
+    release: () => waiting.splice(0).forEach((answer) => answer()),
+  };
+}
+
 // Each way of pasting twice within one showing; the first one wins.
 const repeats: Array<[string, () => void, string]> = [
   ["two Enters", () => (press("Enter"), press("Enter")), id(1)],
@@ -61,23 +71,37 @@ describe("QuickPasteView pastes", { timeout: 20_000 }, () => {
   });
 
   it("ignores a repeat while the popup's hide is still on its way, and pastes again after the next showing", async () => {
-    const waiting: Array<() => void> = [];
-    host.answer("finalize_quickpaste_hide", () => new Promise<null>((resolve) => waiting.push(() => resolve(null))));
-    const hidden = () => waiting.splice(0).forEach((answer) => answer());
+    const hides = holdHides();
     await mount();
     await show();
     press("Enter");
     press("Enter");
     await act(settle);
+    expect(hides.held()).toBe(1);
     expect(pasted()).toEqual([]);
-    act(() => hidden());
+    act(() => hides.release());
     await act(settle);
     expect(pasted()).toEqual([id(1)]);
     await show();
     press("ArrowDown");
     press("Enter");
     await act(settle);
-    act(() => hidden());
+    act(() => hides.release());
+    await act(settle);
+    expect(pasted()).toEqual([id(1), id(2)]);
+  });
+
+  it("takes a paste in a showing that comes while the last paste is still on its way", async () => {
+    const hides = holdHides();
+    await mount();
+    await show();
+    press("Enter");
+    await show();
+    press("ArrowDown");
+    press("Enter");
+    await act(settle);
+    expect(hides.held()).toBe(2);
+    hides.release();
     await act(settle);
     expect(pasted()).toEqual([id(1), id(2)]);
   });
