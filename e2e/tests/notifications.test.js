@@ -22,7 +22,8 @@ async function senderPage() {
   return page;
 }
 
-// The notifications window's page at the window's own size, recording the commands it sends.
+// The notifications window's page at the window's own size, recording the commands it sends,
+// with its connection through an answer gate.
 async function notificationsPage(theme = "dark") {
   const page = await session.chrome.context.newPage();
   await page.setViewportSize({ width: 380, height: 480 });
@@ -44,8 +45,10 @@ async function notificationsPage(theme = "dark") {
   return { page, sent, invokes, answers };
 }
 
-// Runs `body({ sender, page, sent })` with the dock's page and the notifications page, which
-// opens after the simulated desktop got `monitors` when they are given; both close afterwards.
+// Runs `body({ sender, page, sent, invokes, answers })` with the dock's page and the
+// notifications page (its commands, its invokes with their answers, and the gate that can hold
+// answers), which opens after the simulated desktop got `monitors` when they are given; both
+// close afterwards.
 async function withToastPages({ theme = "dark", monitors } = {}, body) {
   const sender = await senderPage();
   let notifications;
