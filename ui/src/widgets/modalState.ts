@@ -59,7 +59,3 @@ export function registerModal(dismiss?: () => void): () => void {
 export function isModalOpen(): boolean {
   return useModalStore.getState().layers.length > 0;
 }
-
-export function useModalOpen(): boolean {
-  return useModalStore((state) => state.layers.length > 0);
-}
