@@ -14,6 +14,7 @@ Result<> build_tray(const host::App& app) {
   const auto& icon = app.context().default_window_icon;
   if (!icon) crash("the application context has no default window icon, which the tray needs");
   host::TrayOptions options;
+  options.id = std::string(TRAY_ID);
   options.icon = *icon;
   options.tooltip = std::string(TRAY_TOOLTIP);
   options.menu = {{"show", "Show Quorbin"}, {"hide", "Hide"},         {"clear", "Clear history"},

@@ -9,6 +9,7 @@
 
 namespace quorbin {
 
+inline constexpr std::string_view TRAY_ID = "main-tray";
 inline constexpr std::string_view TRAY_TOOLTIP = "Quorbin — Ctrl+Shift+V";
 inline constexpr std::string_view CLEAR_HISTORY_REQUESTED = "clear-history-requested";
 inline constexpr std::string_view EMPTY_TRASH_REQUESTED = "empty-trash-requested";

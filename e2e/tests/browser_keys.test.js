@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { admittedPage, useProgramAndBrowser } from "./harness.js";
+import { admit, admittedPage, useProgramAndBrowser } from "./harness.js";
 
 const session = useProgramAndBrowser();
 
@@ -62,4 +62,31 @@ test("a window that does not exist keeps the browser's keys", async () => {
     [false, false],
   );
   await page.close();
+});
+
+// Turns the wheel over a point of `page`, with Ctrl held when `ctrl`, and answers whether the
+// turn's default action was cancelled by the time the event left the page.
+async function wheelPrevented(page, ctrl) {
+  await page.evaluate(() => {
+    if (!window.wheelTurns) window.addEventListener("wheel", (e) => window.wheelTurns.push(e.defaultPrevented));
+    window.wheelTurns = [];
+  });
+  await page.mouse.move(300, 200);
+  if (ctrl) await page.keyboard.down("Control");
+  await page.mouse.wheel(0, -120);
+  if (ctrl) await page.keyboard.up("Control");
+  await page.waitForFunction(() => window.wheelTurns.length === 1);
+  return page.evaluate(() => window.wheelTurns[0]);
+}
+
+test("Ctrl with the mouse wheel zooms no window, also one that keeps the browser's keys; a plain turn keeps its default", async () => {
+  await admit(session.chrome.context, session.program);
+  for (const address of ["/w/settings/index.html?window=settings", "/w/float-0000/index.html?window=floating&id=0000"]) {
+    const page = await session.chrome.context.newPage();
+    await page.setViewportSize({ width: 600, height: 400 });
+    await page.goto(`${session.program.url}${address}`);
+    assert.equal(await wheelPrevented(page, true), true, `${address}: Ctrl with the wheel`);
+    assert.equal(await wheelPrevented(page, false), false, `${address}: the wheel alone`);
+    await page.close();
+  }
 });

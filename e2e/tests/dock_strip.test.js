@@ -6,6 +6,7 @@ import { test } from "node:test";
 import { expectNoSeriousViolations } from "./a11y.js";
 import { eventually, pageModuleSource, useProgramAndBrowser } from "./harness.js";
 import { openDock, seedHistory, showDock } from "./dock.js";
+import { pixelAt } from "./pixels.js";
 
 const session = useProgramAndBrowser();
 const ipcSource = pageModuleSource("bridge/ipc.ts");
@@ -38,19 +39,6 @@ test("with 500 items the strip keeps only the cards in view and scrolls sideways
   assert.ok(later.length <= 17, `drawn after the scroll: ${later}`);
   assert.ok(later.includes(41), `the card in view is drawn: ${later}`);
 });
-
-// The colour of the page's pixel at (x, y), read from a screenshot.
-async function pixelAt(page, x, y) {
-  const png = await page.screenshot({ clip: { x, y, width: 1, height: 1 } });
-  return page.evaluate(async (base64) => {
-    const bitmap = await createImageBitmap(await (await fetch(`data:image/png;base64,${base64}`)).blob());
-    const canvas = new OffscreenCanvas(1, 1);
-    const context = canvas.getContext("2d");
-    context.drawImage(bitmap, 0, 0);
-    const [r, g, b] = context.getImageData(0, 0, 1, 1).data;
-    return { r, g, b };
-  }, png.toString("base64"));
-}
 
 test("the selected card's ring draws whole around the card", async () => {
   const { page } = dock;

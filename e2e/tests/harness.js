@@ -88,30 +88,47 @@ function firstLine(stream, match, what) {
 
 // Starts the program as `make run` does, but with its own roaming and local application data
 // folders, its own single-instance folder and any free port. Resolves once its log shows setup's
-// last step, with bridge.json's address and token.
-export async function startProgram() {
-  const folder = mkdtempSync(path.join(tmpdir(), "quorbin-e2e-"));
+// last step, with bridge.json's address and token. `folder` starts it again in the folders of an
+// earlier run that `end` left; `bridgePort` null leaves QUORBIN_BRIDGE_PORT unset, so that the
+// bridge takes the port of the last run.
+export async function startProgram({ folder = mkdtempSync(path.join(tmpdir(), "quorbin-e2e-")), bridgePort = "0" } = {}) {
   const env = {
     ...process.env,
     APPDATA: path.join(folder, "roaming"),
     LOCALAPPDATA: path.join(folder, "local"),
     XDG_RUNTIME_DIR: path.join(folder, "run"),
-    QUORBIN_BRIDGE_PORT: "0",
     QUORBIN_LOG: "info",
     NO_COLOR: "1",
   };
-  mkdirSync(env.XDG_RUNTIME_DIR, { mode: 0o700 });
+  if (bridgePort === null) delete env.QUORBIN_BRIDGE_PORT;
+  else env.QUORBIN_BRIDGE_PORT = bridgePort;
+  mkdirSync(env.XDG_RUNTIME_DIR, { mode: 0o700, recursive: true });
   const child = startGroup(program, [], { env, stdio: ["ignore", "pipe", "inherit"] });
+  const log = [];
   // Setup's last logged step, registered or refused.
   const setupDone = /registered global hotkey: quickpaste\.toggle|failed to register quickpaste hotkey/;
-  await firstLine(child.stdout, (line) => setupDone.test(line), "the program");
+  await firstLine(
+    child.stdout,
+    (line) => {
+      log.push(line);
+      return setupDone.test(line);
+    },
+    "the program",
+  );
   child.stdout.resume();
   const dataFolder = path.join(folder, "roaming", "com.quorbin.app");
   const { url, token } = JSON.parse(readFileSync(path.join(dataFolder, "bridge.json"), "utf8"));
   return {
     url,
     token,
+    folder,
     dataFolder,
+    // The lines the program has logged so far.
+    log,
+    // Ends the program and leaves its folders for another start.
+    async end() {
+      await stopGroup(child);
+    },
     async stop() {
       await stopGroup(child);
       rmSync(folder, { recursive: true, force: true });

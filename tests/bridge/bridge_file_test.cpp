@@ -44,6 +44,8 @@ TEST(Token, IsSixtyFourHexDigitsAndNewEachTime) {
 
 TEST(Port, ComesFromTheEnvironment) {
   ::unsetenv("QUORBIN_BRIDGE_PORT");
+  EXPECT_EQ(host::bridge::port_from_environment(), std::nullopt);
+  ::setenv("QUORBIN_BRIDGE_PORT", "0", 1);
   EXPECT_EQ(host::bridge::port_from_environment(), 0);
   ::setenv("QUORBIN_BRIDGE_PORT", "18234", 1);
   EXPECT_EQ(host::bridge::port_from_environment(), 18234);

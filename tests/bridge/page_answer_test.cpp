@@ -57,7 +57,8 @@ TEST_F(PageAnswer, AWindowsPageIsToldItsLabelAheadOfThePagesScripts) {
   for (const auto& c : cases) {
     auto answer = http_get(port(), c.target, {host_header(), cookie_header()});
     EXPECT_EQ(answer.headers["content-type"], "text/html; charset=utf-8");
-    const std::string script = "<script>window.__QUORBIN__={\"label\":\"" + c.label + "\"};</script>";
+    const std::string script = host::bridge::page_globals_script({c.label});
+    ASSERT_TRUE(script.starts_with("<script>window.__QUORBIN__={\"label\":\"" + c.label + "\"};")) << script;
     auto at = answer.body.find(script);
     ASSERT_NE(at, std::string::npos) << c.target;
     EXPECT_EQ(answer.body.find("<script"), at) << "the label comes before every script of the page";
@@ -74,8 +75,18 @@ TEST(PageGlobals, ALabelCannotEndTheScript) {
 }
 
 TEST(PageGlobals, APageWithoutScriptsGetsTheScriptFirst) {
-  EXPECT_EQ(host::bridge::with_page_globals("<p>x</p>", {"main"}),
-            "<script>window.__QUORBIN__={\"label\":\"main\"};</script><p>x</p>");
+  const auto served = host::bridge::with_page_globals("<p>x</p>", {"main"});
+  EXPECT_TRUE(served.starts_with("<script>window.__QUORBIN__={\"label\":\"main\"};")) << served;
+  EXPECT_EQ(served, host::bridge::page_globals_script({"main"}) + "<p>x</p>");
+}
+
+TEST(PageGlobals, EveryWindowCancelsTheWheelsZoomWhateverItsBrowserKeys) {
+  for (bool keys : {true, false}) {
+    const auto script = host::bridge::page_globals_script({"main", keys});
+    EXPECT_NE(script.find("addEventListener('wheel',function(e){if(e.ctrlKey)e.preventDefault();},{capture:true,passive:false});"),
+              std::string::npos)
+        << script;
+  }
 }
 
 }  // namespace

@@ -93,7 +93,9 @@ TEST(BrowserKeys, TheSwitchOfAWindowThatIsGoneFails) {
 
 TEST(BrowserKeys, OnlyAPageWithTheKeysOffGetsTheGuard) {
   const std::string html = "<p>x</p><script src=\"/a.js\"></script>";
-  const std::string plain = "<script>window.__QUORBIN__={\"label\":\"main\"};</script>";
+  const std::string plain = host::bridge::page_globals_script({"main", true});
+  EXPECT_TRUE(plain.starts_with("<script>window.__QUORBIN__={\"label\":\"main\"};")) << plain;
+  EXPECT_EQ(plain.find("addEventListener('keydown'"), std::string::npos) << plain;
   EXPECT_EQ(host::bridge::with_page_globals(html, {"main", true}), "<p>x</p>" + plain + "<script src=\"/a.js\"></script>");
   const std::string guarded = host::bridge::with_page_globals(html, {"main", false});
   EXPECT_TRUE(guarded.starts_with("<p>x</p><script>window.__QUORBIN__={\"label\":\"main\"};"));

@@ -4,6 +4,7 @@
 #include "lib.hpp"
 #include "os/sim/desktop.hpp"
 #include "shell_fixture.hpp"
+#include "tray_menu.hpp"
 #include "util/log.hpp"
 #include "window_dock.hpp"
 
@@ -31,6 +32,12 @@ TEST_F(TrayAndShortcuts, TheMenuHoldsSixItemsAndARightClickDoesNotToggleTheDock)
   for (const auto& item : requests[0].items) texts.push_back(item.text);
   EXPECT_EQ(texts, (std::vector<std::string>{"Show Quorbin", "Hide", "Clear history", "Clear trash", "Settings", "Quit"}));
   EXPECT_EQ(count(shell_.dock_events(), "dock:show-trigger"), 0u);
+}
+
+TEST_F(TrayAndShortcuts, TheIconIsNamedMainTrayInTheTraysOwnErrors) {
+  auto again = build_tray(shell_.app());
+  ASSERT_FALSE(again);
+  EXPECT_EQ(again.error().message, "the tray icon main-tray exists already");
 }
 
 TEST_F(TrayAndShortcuts, ALeftClickShowsTheDockAndTheNextOneAsksItToHide) {

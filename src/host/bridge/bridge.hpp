@@ -1,8 +1,10 @@
 #pragma once
 // The web-view backend on this platform: the bridge that serves the embedded page to any browser
 // on the loopback interface and carries its invokes and events. As a plugin it starts with the
-// application's loop and stops with it. At start it writes bridge.json (the URL and the token)
-// into the data folder and logs the URL; the token is never logged.
+// application's loop and stops with it. Unless QUORBIN_BRIDGE_PORT names a port, it listens on
+// the port of the last run when that is free, so that the pages keep their origin and with it
+// their local storage, and on any free port otherwise. At start it writes bridge.json (the URL
+// and the token) into the data folder and logs the URL; the token is never logged.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -15,8 +17,8 @@
 
 namespace quorbin::host::bridge {
 
-// QUORBIN_BRIDGE_PORT, or 0 (any free port) when unset; fails for a value that is not a port.
-Result<std::uint16_t> port_from_environment();
+// QUORBIN_BRIDGE_PORT (0: any free port), none when unset; fails for a value that is not a port.
+Result<std::optional<std::uint16_t>> port_from_environment();
 
 class BridgePlugin final : public Plugin {
  public:

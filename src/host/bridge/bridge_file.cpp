@@ -4,10 +4,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
+
+#include "util/read_file.hpp"
 
 namespace quorbin::host::bridge {
 namespace {
@@ -22,7 +25,11 @@ Result<> write_all(int fd, std::string_view text) {
   return {};
 }
 
+constexpr std::string_view kUrlPrefix = "http://127.0.0.1:";
+
 }  // namespace
+
+std::string bridge_url(std::uint16_t port) { return std::string(kUrlPrefix) + std::to_string(port); }
 
 Result<std::filesystem::path> write_bridge_file(const std::filesystem::path& folder, std::string_view url,
                                                 std::string_view token) {
@@ -44,6 +51,20 @@ Result<std::filesystem::path> write_bridge_file(const std::filesystem::path& fol
     return fail("cannot write {}: {}", target.string(), written ? ec.message() : written.error().message);
   }
   return target;
+}
+
+std::optional<std::uint16_t> port_of_bridge_file(const std::filesystem::path& folder) {
+  auto text = util::read_whole_file(folder / kBridgeFileName);
+  if (!text) return std::nullopt;
+  auto written = nlohmann::json::parse(*text, nullptr, false);
+  if (!written.is_object() || !written.contains("url") || !written["url"].is_string()) return std::nullopt;
+  const auto& url = written["url"].get_ref<const std::string&>();
+  if (!url.starts_with(kUrlPrefix)) return std::nullopt;
+  const std::string_view digits = std::string_view(url).substr(kUrlPrefix.size());
+  std::uint16_t port = 0;
+  auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
+  if (ec != std::errc{} || end != digits.data() + digits.size() || port == 0) return std::nullopt;
+  return port;
 }
 
 }  // namespace quorbin::host::bridge

@@ -25,6 +25,12 @@ constexpr std::string_view kBrowserKeyGuard =
     "},true);"
     "})();";
 
+// No window of the program zooms: Ctrl with the mouse wheel has its default action cancelled in
+// every window, whatever its browser keys. The listener must not be passive, or the browser would
+// ignore the cancel; the page's own wheel handlers still see the turn.
+constexpr std::string_view kWheelZoomGuard =
+    "addEventListener('wheel',function(e){if(e.ctrlKey)e.preventDefault();},{capture:true,passive:false});";
+
 // The simulated desktop takes the keys that the system would before any window sees them (the
 // hot keys), so its listeners must come ahead of the page's own; a parent of another origin
 // cannot be reached and is left alone.
@@ -39,6 +45,7 @@ std::string page_globals_script(const PageGlobals& globals) {
   std::string escaped;
   for (char c : object) escaped += c == '<' ? std::string("\\u003c") : std::string(1, c);
   std::string script = "<script>window.__QUORBIN__=" + escaped + ";";
+  script += kWheelZoomGuard;
   if (!globals.browser_accelerator_keys) script += kBrowserKeyGuard;
   if (globals.desktop_frame) script += kDesktopFrameHook;
   return script + "</script>";

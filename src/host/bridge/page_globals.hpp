@@ -21,7 +21,8 @@ struct PageGlobals {
   bool desktop_frame = false;
 };
 
-// The script that sets `window.__QUORBIN__` ({label}), safe to place inside any HTML document.
+// The script that sets `window.__QUORBIN__` ({label}) and keeps Ctrl with the mouse wheel from
+// zooming the page, safe to place inside any HTML document.
 std::string page_globals_script(const PageGlobals& globals);
 // `html` with that script ahead of its first script (or at its start when it has none).
 std::string with_page_globals(std::string_view html, const PageGlobals& globals);

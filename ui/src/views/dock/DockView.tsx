@@ -22,6 +22,7 @@ import { switchMonitoring } from "./switchMonitoring";
 import { ExpiringInbox } from "./inbox/ExpiringInbox";
 import { DockToolbar } from "./toolbar/DockToolbar";
 import type { ActiveChip } from "./toolbar/ChipRow";
+import { useDockClock } from "./useDockClock";
 import { finalizeHide, finalizeHideAtLoad, useDockLifecycle } from "./useDockLifecycle";
 import { dispatchWindowKey, type WindowKeyActions } from "./windowKeys";
 
@@ -70,6 +71,8 @@ export function DockView() {
   const [backgroundMenu, setBackgroundMenu] = useState<{ x: number; y: number } | null>(null);
   const [confirmation, setConfirmation] = useState<Confirmation | null>(null);
   const [visible, setVisible] = useState(false);
+  const [shows, setShows] = useState(0);
+  const clock = useDockClock(visible, shows);
 
   const toggleSearch = useCallback(() => {
     setSearchOpen((open) => !open);
@@ -88,7 +91,12 @@ export function DockView() {
   // The same element while the inbox stays as it is, so that a keystroke in the search leaves the memoised toolbar alone.
   const inbox = useMemo(() => <ExpiringInbox open={inboxOpen} onToggle={toggleInbox} onClose={closeInbox} />, [inboxOpen, toggleInbox, closeInbox]);
 
-  useDockLifecycle({ show: () => setVisible(true), hide: () => setVisible(false), requestClearHistory, requestEmptyTrash });
+  const show = () => {
+    setVisible(true);
+    // Also when a paste left the content shown: the ages are read again at every showing.
+    setShows((count) => count + 1);
+  };
+  useDockLifecycle({ show, hide: () => setVisible(false), requestClearHistory, requestEmptyTrash });
   useEffect(finalizeHideAtLoad, []);
 
   const panels = { searchOpen, filterOpen, moreOpen, inboxOpen };
@@ -164,6 +172,7 @@ export function DockView() {
         filter={chip}
         advancedFilter={advancedFilter}
         compact={compact}
+        clock={clock}
         onActivate={activate}
         onRequestClearHistory={requestClearHistory}
         onRequestEmptyTrash={requestEmptyTrash}

@@ -117,7 +117,8 @@ function CardButtonsView({ item, category, isTrash, callbacks }: CardButtonsProp
   });
 
   return (
-    <div className={`card-buttons absolute right-1 top-1 z-10 gap-1 ${mark ? "card-buttons-held" : ""}`} data-no-drag>
+    // Rows from the right that wrap inside the card: a compact file card cannot hold its six buttons in one.
+    <div className={`card-buttons absolute right-1 top-1 z-10 max-w-[calc(100%-8px)] flex-wrap justify-end gap-1 ${mark ? "card-buttons-held" : ""}`} data-no-drag>
       {specs.map((spec) => (
         <HoverButton key={spec.id} spec={spec} mark={mark} />
       ))}

@@ -21,6 +21,8 @@ export interface ItemCardProps extends CardButtonCallbacks {
   index: number;
   selected: boolean;
   compact?: boolean;
+  /** A tick of the dock's clock: a new one draws the card again, so that its age is current. */
+  clock?: number;
   search?: string;
   queueNumber?: number | null;
   isTrash?: boolean;
@@ -119,6 +121,7 @@ export function sameCard(a: ItemCardProps, b: ItemCardProps): boolean {
     a.index === b.index &&
     a.selected === b.selected &&
     a.compact === b.compact &&
+    a.clock === b.clock &&
     a.search === b.search &&
     (a.queueNumber ?? null) === (b.queueNumber ?? null) &&
     a.isTrash === b.isTrash &&

@@ -29,6 +29,8 @@ export interface CardStripProps {
   filter: ActiveChip;
   advancedFilter: AdvancedFilter;
   compact: boolean;
+  /** The dock's clock; each tick draws the cards again, with their ages read anew. */
+  clock: number;
   onActivate(item: ItemSummary): Promise<void>;
   onRequestClearHistory(): void;
   onRequestEmptyTrash(): void;
@@ -43,7 +45,7 @@ interface OpenMenu {
   id: string;
 }
 
-export function CardStrip({ items, search, filter, advancedFilter, compact, onActivate, onRequestClearHistory, onRequestEmptyTrash, onRequestPurgeMany }: CardStripProps) {
+export function CardStrip({ items, search, filter, advancedFilter, compact, clock, onActivate, onRequestClearHistory, onRequestEmptyTrash, onRequestPurgeMany }: CardStripProps) {
   const trashedItems = useItemsStore((state) => state.trashedItems);
   const trashCount = useItemsStore((state) => state.trashCount);
   const shortcuts = useShortcutsStore((state) => state.shortcuts);
@@ -194,6 +196,7 @@ export function CardStrip({ items, search, filter, advancedFilter, compact, onAc
                     index={slotAt.index}
                     selected={slotAt.index === selected}
                     compact={compact}
+                    clock={clock}
                     search={search}
                     queueNumber={queueNumber(queue, item.id)}
                     isTrash={trash}

@@ -6,7 +6,11 @@ import { useItemsStore } from "../../../items/itemsStore";
 
 export type ActiveChip = ChipId | "all";
 
-/** The category chips in the user's order; a click on the active chip goes back to all. */
+/**
+ * The category chips in the user's order; a click on the active chip goes back to all. Centred
+ * chips are centred only while they fit: once they overflow they start at the row's left edge,
+ * where scrolling reaches the first of them.
+ */
 export function ChipRow({ active, onChange }: { active: ActiveChip; onChange(chip: ActiveChip): void }) {
   const t = useLangStore((state) => state.t);
   const order = useFilterOrderStore((state) => state.order);
@@ -16,7 +20,7 @@ export function ChipRow({ active, onChange }: { active: ActiveChip; onChange(chi
     <div
       role="toolbar"
       aria-label={t("settings.categoryOrder")}
-      className={`no-scrollbar flex min-w-0 flex-1 items-center gap-1.5 overflow-x-auto ${alignment === "center" ? "justify-center" : ""}`}
+      className={`no-scrollbar flex min-w-0 flex-1 items-center gap-1.5 overflow-x-auto ${alignment === "center" ? "[justify-content:safe_center]" : ""}`}
     >
       {order.map((id) => {
         const chip = chipDefinitions.find((definition) => definition.id === id)!;
