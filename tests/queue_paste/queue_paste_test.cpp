@@ -241,8 +241,8 @@ TEST_F(QueuePasteTest, ANewQueueRetiresTheRunningOneWithoutEndingItself) {
   EXPECT_FALSE(queue_paused());
 }
 
-TEST_F(QueuePasteTest, RichTextIsPastedAsItsPreviewAndHtmlAsItsText) {
-  std::vector<std::string> ids{store_item(ContentType::RichText, "{\\rtf1\\b Bold}", "Bold"),
+TEST_F(QueuePasteTest, RichTextIsPastedAsItsDocumentsTextAndHtmlAsItsText) {
+  std::vector<std::string> ids{store_item(ContentType::RichText, "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\b Bold}", "Arial;Bold"),
                                store_item(ContentType::Html, "<p> and <i>more</i></p>")};
   start(ids);
   ctrl_v();
