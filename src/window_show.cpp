@@ -11,17 +11,15 @@
 
 namespace quorbin {
 
-bool is_own_window(const host::App& app, os::HWND hwnd) {
-  for (const auto& window : app.windows()) {
-    auto own = window.hwnd();
-    if (own && *own == hwnd) return true;
-  }
-  return false;
+bool is_own_window(os::HWND hwnd) {
+  os::DWORD process = 0;
+  os::GetWindowThreadProcessId(hwnd, &process);
+  return process != 0 && process == os::GetCurrentProcessId();
 }
 
 void remember_previous_foreground(const host::App& app) {
   os::HWND foreground = os::GetForegroundWindow();
-  if (!foreground || is_own_window(app, foreground)) return;
+  if (!foreground || is_own_window(foreground)) return;
   auto* state = app.try_state<AppState>();
   if (!state) return;
   std::lock_guard lock(state->previous_foreground->mutex);

@@ -11,9 +11,10 @@
 
 namespace quorbin {
 
-// True when `hwnd` is the native handle of any window the application manages, floating cards
-// included; windows whose handle cannot be read are skipped.
-bool is_own_window(const host::App& app, os::HWND hwnd);
+// True when `hwnd` belongs to the program's own process: the windows the framework manages,
+// floating cards included, and the ones it keeps hidden, such as the tray menu's window, which
+// takes the foreground while its menu is open.
+bool is_own_window(os::HWND hwnd);
 
 // Stores the current foreground window in AppState.previous_foreground unless it is null, one
 // of the program's own windows, or AppState is not managed yet.

@@ -5,6 +5,14 @@ import { simOneFrom } from "./sim.js";
 
 const ctrlV = [{ vk: VK.CONTROL }, { vk: VK.V }, { vk: VK.V, up: true }, { vk: VK.CONTROL, up: true }];
 
+/** The texts `app` read from the clipboard at each of its Ctrl+V, in order. */
+export async function pastedTexts(page, app) {
+  const pastes = await simOneFrom(page, { op: "pastes", app });
+  return pastes
+    .filter((paste) => paste.opened && paste.format === 13)
+    .map((paste) => Buffer.from(paste.base64, "base64").toString("utf16le").replace(/\0+$/, ""));
+}
+
 /** Brings `app` (added before) to the front, pastes into it and resolves with the text it received. */
 export async function pastedText(page, app) {
   const before = (await simOneFrom(page, { op: "pastes", app })).length;

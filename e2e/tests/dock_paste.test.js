@@ -5,18 +5,14 @@ import { test } from "node:test";
 
 import { eventually, useProgramAndBrowser } from "./harness.js";
 import { copyFrom, mainWindow, openDock, showDock, VK } from "./dock.js";
+import { pastedTexts as editorPastes } from "./clipboard.js";
 import { simOneFrom } from "./sim.js";
 
 const session = useProgramAndBrowser();
 let dock;
 
 // The texts the editor read from the clipboard at each of its Ctrl+V, in order.
-async function pastedTexts(page) {
-  const pastes = await simOneFrom(page, { op: "pastes", app: "editor.exe" });
-  return pastes
-    .filter((paste) => paste.opened && paste.format === 13)
-    .map((paste) => Buffer.from(paste.base64, "base64").toString("utf16le").replace(/\0+$/, ""));
-}
+const pastedTexts = (page) => editorPastes(page, "editor.exe");
 
 async function hidden(page) {
   await eventually(async () => !(await mainWindow(page)).visible, "the dock hiding for the paste");

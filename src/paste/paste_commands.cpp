@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "clipboard/rtf_text.hpp"
 #include "clipboard/writer.hpp"
 #include "paste/foreground.hpp"
 #include "paste/keystroke.hpp"
@@ -27,8 +28,9 @@ void hide_dock(const host::App& app) {
 
 queue_paste::QueuedItem queued_form(models::ClipboardItem item) {
   if (item.content_type == models::ContentType::RichText) {
-    std::string preview = item.text_preview.value_or("");
-    return {item.content_type, models::Bytes(preview.begin(), preview.end())};
+    std::string text = clipboard::rtf_document_text(
+        std::string_view(reinterpret_cast<const char*>(item.data.data()), item.data.size()));
+    return {item.content_type, models::Bytes(text.begin(), text.end())};
   }
   return {item.content_type, std::move(item.data)};
 }

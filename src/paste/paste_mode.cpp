@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "clipboard/preview.hpp"
+#include "clipboard/rtf_text.hpp"
 #include "util/utf8.hpp"
 
 namespace quorbin::paste {
@@ -16,12 +17,11 @@ models::Bytes bytes_of(std::string_view text) { return models::Bytes(text.begin(
 PastePayload payload_for_mode(const models::ClipboardItem& item, std::uint8_t mode) {
   using models::ContentType;
   if (mode == static_cast<std::uint8_t>(PasteMode::PlainText)) {
+    std::string_view data(reinterpret_cast<const char*>(item.data.data()), item.data.size());
     if (item.content_type == ContentType::RichText)
-      return {ContentType::PlainText, bytes_of(item.text_preview.value_or(""))};
-    if (item.content_type == ContentType::Html) {
-      std::string_view html(reinterpret_cast<const char*>(item.data.data()), item.data.size());
-      return {ContentType::PlainText, bytes_of(clipboard::strip_html_tags(utf8::decode_lossy(html)))};
-    }
+      return {ContentType::PlainText, bytes_of(clipboard::rtf_document_text(data))};
+    if (item.content_type == ContentType::Html)
+      return {ContentType::PlainText, bytes_of(clipboard::strip_html_tags(utf8::decode_lossy(data)))};
   }
   return {item.content_type, item.data};
 }

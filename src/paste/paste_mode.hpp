@@ -14,8 +14,9 @@ struct PastePayload {
   models::Bytes data;
 };
 
-// In PlainText mode a RichText item becomes its text preview (empty without one) and an Html
-// item its tag-stripped text, both as PlainText; everything else is written as it is.
+// In PlainText mode a RichText item becomes the whole text of its document and an Html item its
+// tag-stripped text, both as PlainText; everything else is written as it is. The history list's
+// preview would not do for rich text: it is cut, and it shows the font table.
 PastePayload payload_for_mode(const models::ClipboardItem& item, std::uint8_t mode);
 
 }  // namespace quorbin::paste

@@ -29,7 +29,7 @@ bool set(std::optional<clipboard::ClipPayload> payload, os::UINT format) {
 bool render_queue_text(models::ContentType content_type, std::span<const std::uint8_t> data) {
   std::string_view text = as_text(data);
   if (!utf8::is_valid(text)) text = {};
-  // A RichText item's queued data is already its text preview.
+  // A RichText item's queued data is already its document's text.
   std::string plain = content_type == models::ContentType::Html ? clipboard::strip_html_tags(text) : std::string(text);
   return set(clipboard::ClipPayload::text(utf8::to_utf16(plain)), os::CF_UNICODETEXT);
 }

@@ -77,11 +77,12 @@ os::LRESULT on_destroy_clipboard() {
 }
 
 bool open_as_owner(os::HWND hwnd) {
-  for (int attempt = 1; attempt <= QUEUE_ARM_ATTEMPTS; ++attempt) {
-    if (os::OpenClipboard(hwnd)) return true;
+  const util::SteadyTime give_up = util::clock().now_steady() + QUEUE_ARM_PATIENCE;
+  while (!os::OpenClipboard(hwnd)) {
+    if (util::clock().now_steady() >= give_up) return false;
     util::clock().sleep_for(QUEUE_ARM_RETRY_PAUSE);
   }
-  return false;
+  return true;
 }
 
 void run_message_loop() {

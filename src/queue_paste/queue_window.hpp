@@ -14,8 +14,12 @@ inline constexpr os::UINT QUEUE_REARM_MESSAGE = os::WM_USER + 1;
 inline constexpr os::UINT QUEUE_STOP_MESSAGE = os::WM_USER + 2;
 inline constexpr os::UINT_PTR QUEUE_IDLE_TIMER = 1;
 inline constexpr os::UINT QUEUE_IDLE_TIMEOUT_MS = 60000;
-inline constexpr int QUEUE_ARM_ATTEMPTS = 10;
-inline constexpr std::chrono::milliseconds QUEUE_ARM_RETRY_PAUSE{50};
+// Arming opens the clipboard as its owner. After a render the reader still holds it open, and
+// the next Ctrl+V of a held key comes 33 ms later at the keyboard's fastest repeat: the attempts
+// come every 5 ms, so that the next item is announced within a few milliseconds of the reader's
+// close, and go on for half a second before the arming gives up.
+inline constexpr std::chrono::milliseconds QUEUE_ARM_RETRY_PAUSE{5};
+inline constexpr std::chrono::milliseconds QUEUE_ARM_PATIENCE{500};
 
 // Starts queue_paste_thread for the session of `token`, detached. When the thread cannot be
 // started, the session is closed at once.

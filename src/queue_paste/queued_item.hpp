@@ -9,7 +9,7 @@ namespace quorbin::queue_paste {
 
 struct QueuedItem {
   models::ContentType content_type = models::ContentType::PlainText;
-  // The bytes that are rendered: an item's data, except for RichText, whose text preview is
+  // The bytes that are rendered: an item's data, except for RichText, whose document's text is
   // queued because a paste queue only hands out plain text and images.
   models::Bytes data;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 
 #include <nlohmann/json.hpp>
@@ -53,6 +54,20 @@ TEST_F(Sim, AnApplicationCopiesAndTypes) {
   EXPECT_EQ(ask(*sim, {{"op", "foreground"}})["value"], added["value"]["hwnd"]);
   auto opened = ask(*sim, {{"op", "journal"}, {"call", "OpenClipboard"}});
   EXPECT_TRUE(opened["value"].is_array());
+}
+
+// A held key's repeat is keys with the user's pace between them.
+TEST_F(Sim, TypedKeysCanCarryPausesBetweenThem) {
+  auto sim = connect("/sim");
+  ASSERT_EQ(ask(*sim, {{"op", "add_app"}, {"image", "notepad.exe"}})["ok"], true);
+  ASSERT_EQ(ask(*sim, {{"op", "focus"}, {"app", "notepad.exe"}})["value"], true);
+  const json keys = json::parse(R"([{"vk": 65}, {"vk": 65, "up": true}, {"pause_ms": 40}, {"vk": 66}, {"vk": 66, "up": true}])");
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(ask(*sim, {{"op", "type"}, {"keys", keys}})["value"], true);
+  EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(40));
+  EXPECT_EQ(ask(*sim, {{"op", "typed_text"}, {"app", "notepad.exe"}})["value"], "ab");
+  EXPECT_EQ(ask(*sim, {{"op", "type"}, {"keys", json::parse(R"([{"pause_ms": 1001}])")}}),
+            (json{{"ok", false}, {"error", "type: pause_ms out of range"}}));
 }
 
 TEST_F(Sim, MistakesAreAnsweredAndOnlyNonJsonCloses) {

@@ -45,16 +45,18 @@ void check(const Cases& cases, Convert convert) {
   }
 }
 
+struct ToWideCase {
+  const char* name;
+  UINT code_page;
+  DWORD flags;
+  std::string in;
+  std::u16string out;
+  DWORD error;
+};
+
 TEST(TextConversion, MultiByteToWideCharCases) {
   QUORBIN_SKIP_UNDER_WINE("code pages accept flags that Windows refuses with ERROR_INVALID_FLAGS");
-  struct Case {
-    const char* name;
-    UINT code_page;
-    DWORD flags;
-    std::string in;
-    std::u16string out;
-    DWORD error;
-  } cases[] = {
+  const ToWideCase cases[] = {
       {"ascii and accents", CP_UTF8, 0, "h\xC3\xA9llo", u"h\u00E9llo", ERROR_SUCCESS},
       {"astral character is a pair", CP_UTF8, 0, "\xF0\x9F\x98\x80", u"\U0001F600", ERROR_SUCCESS},
       {"embedded NUL is kept", CP_UTF8, 0, std::string("a\0b", 3), std::u16string(u"a\0b", 3), ERROR_SUCCESS},
@@ -69,6 +71,17 @@ TEST(TextConversion, MultiByteToWideCharCases) {
       {"1252 Latin-1 half", CP_ACP, 0, "\xE9\xFF\xA0", u"\u00E9\u00FF\u00A0", ERROR_SUCCESS},
       {"1252 undefined bytes map to C1", CP_ACP, MB_ERR_INVALID_CHARS, "\x81\x9D", u"\u0081\u009D", ERROR_SUCCESS},
       {"unknown code page", 12345, 0, "abc", u"", ERROR_INVALID_PARAMETER},
+  };
+  check(cases, to_wide);
+}
+
+// Code pages named by number, as a rich-text document names its own.
+TEST(TextConversion, MultiByteToWideCharReadsCodePagesNamedByNumber) {
+  const ToWideCase cases[] = {
+      {"1252 by number", 1252, 0, "\x80\xE9\x99", u"\u20AC\u00E9\u2122", ERROR_SUCCESS},
+      {"1251 Cyrillic", 1251, 0, "\xCF\xF0\xE8\xE2\xE5\xF2", u"\u041F\u0440\u0438\u0432\u0435\u0442", ERROR_SUCCESS},
+      {"1250 Central European", 1250, 0, "\x8A\xE8", u"\u0160\u010D", ERROR_SUCCESS},
+      {"932 double-byte", 932, 0, "a\x82\xA0", u"a\u3042", ERROR_SUCCESS},
   };
   check(cases, to_wide);
 }

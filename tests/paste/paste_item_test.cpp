@@ -199,7 +199,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ModeCase{ContentType::RichText, "{\\rtf1 Bold text}", "Bold text", 1, u"Bold text",
                  "wrote 9 bytes to clipboard as PlainText"},
-        ModeCase{ContentType::RichText, "{\\rtf1 x}", std::nullopt, 1, u"", "wrote 0 bytes to clipboard as PlainText"},
+        // The document's text, not the preview: the font table hidden, the paragraph a line break.
+        ModeCase{ContentType::RichText, "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0 Hello\\par World}", "Arial;HelloWorld", 1,
+                 u"Hello\r\nWorld", "wrote 12 bytes to clipboard as PlainText"},
+        ModeCase{ContentType::RichText, "{\\rtf1 x}", std::nullopt, 1, u"x", "wrote 1 bytes to clipboard as PlainText"},
         ModeCase{ContentType::Html, "<p>Hello <b>world</b></p>", std::nullopt, 1, u"Hello world",
                  "wrote 11 bytes to clipboard as PlainText"},
         ModeCase{ContentType::Html, "<p>Hello <b>world</b></p>", std::nullopt, 0, u"Hello world",

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <future>
 #include <thread>
 
 #include "case_names.hpp"
@@ -13,6 +14,7 @@
 #include "queue_paste/held_clock.hpp"
 #include "queue_paste/queue_session.hpp"
 #include "queue_paste/queue_window.hpp"
+#include "queue_paste/stepped_clock.hpp"
 
 namespace quorbin::queue_paste {
 namespace {
@@ -241,8 +243,8 @@ TEST_F(QueuePasteTest, ANewQueueRetiresTheRunningOneWithoutEndingItself) {
   EXPECT_FALSE(queue_paused());
 }
 
-TEST_F(QueuePasteTest, RichTextIsPastedAsItsPreviewAndHtmlAsItsText) {
-  std::vector<std::string> ids{store_item(ContentType::RichText, "{\\rtf1\\b Bold}", "Bold"),
+TEST_F(QueuePasteTest, RichTextIsPastedAsItsDocumentsTextAndHtmlAsItsText) {
+  std::vector<std::string> ids{store_item(ContentType::RichText, "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\b Bold}", "Arial;Bold"),
                                store_item(ContentType::Html, "<p> and <i>more</i></p>")};
   start(ids);
   ctrl_v();
@@ -288,6 +290,124 @@ TEST_F(QueuePasteTest, NothingToQueueChangesNothing) {
   std::lock_guard lock(state().previous_foreground->mutex);
   EXPECT_EQ(state().previous_foreground->value, other_.hwnd);
 }
+
+// A paste by a program that keeps the clipboard open a while after it has read the text, on a
+// thread of its own in the process in front; the test says when it closes.
+class HoldingReader {
+ public:
+  HoldingReader(sim::Desktop& desktop, os::DWORD pid, test::SteppedClock& clock)
+      : clock_(clock), thread_([this, &desktop, pid] { run(desktop, pid); }) {}
+  ~HoldingReader() {
+    close();
+    thread_.join();
+  }
+  // A queue thread that fails to answer sleeps on the clock: a second of it passes, so that a
+  // failing test ends.
+  std::u16string text() {
+    if (read_.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) clock_.advance(std::chrono::seconds(1));
+    return read_.get();
+  }
+  // Returns once the reader has closed the clipboard.
+  void close() {
+    if (closed_) return;
+    closed_ = true;
+    closing_.set_value();
+    done_.get_future().wait();
+  }
+
+ private:
+  void run(sim::Desktop& desktop, os::DWORD pid) {
+    desktop.run_as(pid);
+    os::HWND window = os::CreateWindowExW(0, u"STATIC", nullptr, 0, 0, 0, 0, 0, os::HWND_MESSAGE, nullptr, nullptr,
+                                          nullptr);
+    std::u16string text = u"(not opened)";
+    bool opened = os::OpenClipboard(window);
+    if (opened) {
+      text = u"(no text)";
+      if (os::HANDLE data = os::GetClipboardData(os::CF_UNICODETEXT)) {
+        if (const auto* units = static_cast<const char16_t*>(os::GlobalLock(data))) {
+          text = units;
+          os::GlobalUnlock(data);
+        }
+      }
+    }
+    read_promise_.set_value(text);
+    closing_.get_future().wait();
+    if (opened) os::CloseClipboard();
+    done_.set_value();
+    os::DestroyWindow(window);
+  }
+
+  test::SteppedClock& clock_;
+  std::promise<std::u16string> read_promise_;
+  std::future<std::u16string> read_ = read_promise_.get_future();
+  std::promise<void> closing_;
+  std::promise<void> done_;
+  bool closed_ = false;
+  std::thread thread_;
+};
+
+struct RearmCase {
+  std::chrono::milliseconds hold;         // how long the reader keeps the clipboard open
+  std::chrono::milliseconds after_close;  // from its close to the next press
+};
+
+// Presses of a held Ctrl+V that do not wait for the queue: time passes only as the test says, and
+// before each press the queue thread has taken every wake-up that was due by then.
+class QueueRearm : public QueuePasteTest, public ::testing::WithParamInterface<RearmCase> {
+ protected:
+  void TearDown() override {
+    stepped_.advance(std::chrono::seconds(1));  // a re-arm still waiting gives up
+    QueuePasteTest::TearDown();
+  }
+
+  std::size_t armings() { return count(Level::Debug, "queue_paste: armed clipboard with format 13"); }
+
+  // The queue thread has announced the next item, or sleeps until a time still to come.
+  bool settled(std::size_t armings_before) {
+    return eventually([&] { return armings() > armings_before || stepped_.sleeping_into_future(); });
+  }
+
+  static test::SteppedClock& stepped_clock() {
+    static test::SteppedClock* const clock = new test::SteppedClock;
+    return *clock;
+  }
+  test::SteppedClock& stepped_ = stepped_clock();
+  util::ScopedClock use_stepped_{stepped_};
+};
+
+TEST_P(QueueRearm, EachPressOfAHeldCtrlVGetsTheNextItem) {
+  const RearmCase& c = GetParam();
+  queue_texts({"one", "two", "three"});
+  std::vector<sim::Key> down{{os::VK_CONTROL, false}}, up{{os::VK_CONTROL, true}};
+  desktop_.type(down);
+  std::vector<std::u16string> pasted;
+  for (int press = 1; press <= 3; ++press) {
+    const std::size_t before = armings();
+    HoldingReader reader(desktop_, editor_.pid, stepped_);
+    pasted.push_back(reader.text());
+    if (press == 3) break;
+    // Told to announce the next item while the reader holds the clipboard, the queue waits.
+    ASSERT_TRUE(stepped_.wait_for_sleeper());
+    stepped_.advance(c.hold);
+    ASSERT_TRUE(settled(before));
+    reader.close();
+    stepped_.advance(c.after_close);
+    ASSERT_TRUE(settled(before));
+  }
+  desktop_.type(up);
+  EXPECT_EQ(pasted, (std::vector<std::u16string>{u"one", u"two", u"three"}));
+  EXPECT_TRUE(logged(Level::Debug, kExit));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Readers, QueueRearm,
+    // Presses 33 ms apart, the keyboard's fastest repeat, and a slow reader whose next press
+    // comes 33 ms after it is done, well within the half second that the arming keeps trying.
+    ::testing::Values(RearmCase{2ms, 31ms}, RearmCase{20ms, 13ms}, RearmCase{430ms, 33ms}),
+    quorbin::test::named_by([](const RearmCase& c) {
+      return fmt::format("held {} ms, next press {} ms later", c.hold.count(), c.after_close.count());
+    }));
 
 }  // namespace
 }  // namespace quorbin::queue_paste

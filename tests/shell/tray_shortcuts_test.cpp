@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <mutex>
+
 #include "app_state.hpp"
 #include "lib.hpp"
 #include "os/sim/desktop.hpp"
@@ -7,6 +9,7 @@
 #include "tray_menu.hpp"
 #include "util/log.hpp"
 #include "window_dock.hpp"
+#include "window_show.hpp"
 
 namespace quorbin {
 namespace {
@@ -58,6 +61,38 @@ TEST_F(TrayAndShortcuts, ClearHistoryShowsTheDockFirstAndHideBypassesTheHandshak
   ASSERT_TRUE(shell_.eventually([&] { return !dock_visible(); }));
   EXPECT_EQ(count(shell_.dock_events(), "dock:hide-request"), 0u);
   EXPECT_FALSE(DOCK_HIDE_PENDING.load());
+}
+
+// The tray's hidden window takes the foreground while its menu is open. It is the program's own,
+// like every window of its process, so "Show Quorbin" leaves the paste target where an earlier
+// show put it, on the application the user works in.
+TEST_F(TrayAndShortcuts, ShowQuorbinFromTheMenuNeverTakesTheTraysWindowForThePasteTarget) {
+  auto notepad = desktop_.add_application();
+  ASSERT_TRUE(desktop_.focus(notepad));
+  auto* state = shell_.app().try_state<AppState>();
+  ASSERT_NE(state, nullptr);
+  {
+    std::lock_guard lock(state->previous_foreground->mutex);
+    state->previous_foreground->value = notepad.hwnd;
+  }
+  desktop_.choose_menu_item("Show Quorbin");
+  ASSERT_TRUE(desktop_.click_tray(1, os::sim::MouseButton::Right));
+  ASSERT_TRUE(shell_.eventually([&] { return count(shell_.dock_events(), "dock:show-trigger") == 1; }));
+  std::lock_guard lock(state->previous_foreground->mutex);
+  EXPECT_EQ(state->previous_foreground->value, notepad.hwnd);
+}
+
+TEST_F(TrayAndShortcuts, EveryWindowOfTheProgramsProcessIsItsOwn) {
+  auto notepad = desktop_.add_application();
+  std::vector<os::HWND> unlabelled;
+  for (const auto& window : desktop_.windows())
+    if (window.pid == os::GetCurrentProcessId() && !window.message_only && window.title != "" &&
+        shell_.app().get_window("main")->hwnd().value() != window.hwnd)
+      unlabelled.push_back(window.hwnd);
+  EXPECT_TRUE(is_own_window(shell_.hwnd("main")));
+  EXPECT_TRUE(is_own_window(shell_.hwnd("settings")));
+  EXPECT_FALSE(is_own_window(notepad.hwnd));
+  EXPECT_FALSE(is_own_window(nullptr));
 }
 
 TEST_F(TrayAndShortcuts, QuitEndsTheLoopWithExitCodeZero) {

@@ -1,6 +1,7 @@
 #include "host/bridge/sim_channel.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 
 #include <nlohmann/json.hpp>
@@ -8,6 +9,7 @@
 #include "os/sim/journal.hpp"
 #include "os/win32/clipboard.hpp"
 #include "util/base64.hpp"
+#include "util/clock.hpp"
 #include "util/utf8.hpp"
 
 namespace quorbin::host::bridge {
@@ -131,6 +133,9 @@ json waiting_json(const sim::MessageBoxRequest& box) {
 }
 
 constexpr std::string_view kScreenEventPrefix = R"({"event":"screen","value":)";
+
+// The longest pause between two keys of one "type": a second, more than any key repeat.
+constexpr int kMaxKeyPauseMs = 1000;
 
 }  // namespace
 
@@ -266,10 +271,21 @@ struct SimOps {
 
   json focus() const { return request.contains("app") ? desktop().focus(app()) : desktop().focus(to_hwnd(request.at("hwnd"))); }
 
+  // A {"pause_ms"} element is the user's pace between two keys, such as a held key's repeat.
   json type() const {
     if (request.contains("text")) return desktop().type_text(request.at("text").get<std::string>());
     std::vector<sim::Key> keys;
-    for (const auto& key : request.at("keys")) keys.push_back({key.at("vk").get<int>(), key.value("up", false)});
+    for (const auto& key : request.at("keys")) {
+      if (!key.contains("pause_ms")) {
+        keys.push_back({key.at("vk").get<int>(), key.value("up", false)});
+        continue;
+      }
+      const int pause = key.at("pause_ms").get<int>();
+      if (pause < 0 || pause > kMaxKeyPauseMs) throw std::invalid_argument("pause_ms out of range");
+      desktop().type(keys);
+      keys.clear();
+      util::clock().sleep_for(std::chrono::milliseconds(pause));
+    }
     desktop().type(keys);
     return true;
   }

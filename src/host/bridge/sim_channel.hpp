@@ -30,8 +30,10 @@
 //                     VALUE: a text; {"base64": B}; for CF_HDROP a list of paths; any object
 //                     form may add "delayed": true (rendered when asked for)
 //   focus             app | hwnd                                 bool
-//   type              text | keys: [{vk, up?}]                   bool (text: false when a
-//                                                                character has no key)
+//   type              text | keys: [{vk, up?} | {pause_ms}]      bool (text: false when a
+//                                                                character has no key); a
+//                                                                pause (0-1000 ms) is the
+//                                                                user's pace between two keys
 //   press             vks: [vk…]                                 null
 //   press_hotkey      modifiers, vk                              bool: a hot key took it
 //   set_cursor        x, y                                       null

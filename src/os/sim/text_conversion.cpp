@@ -1,4 +1,5 @@
-// MultiByteToWideChar and WideCharToMultiByte for CP_UTF8 and CP_ACP (Windows-1252). Invalid
+// MultiByteToWideChar and WideCharToMultiByte for CP_UTF8 and CP_ACP (Windows-1252), and
+// MultiByteToWideChar also for the code pages named by number (os/sim/named_codepages.hpp). Invalid
 // input is replaced with U+FFFD, or with the *_ERR_INVALID_CHARS flag fails with
 // ERROR_NO_UNICODE_TRANSLATION; a zero output size asks for the size; a short buffer fails with
 // ERROR_INSUFFICIENT_BUFFER. The journal records sizes and flags, never the text.
@@ -9,10 +10,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "os/sim/ansi_codepage.hpp"
 #include "os/sim/failure.hpp"
 #include "os/sim/journal.hpp"
+#include "os/sim/named_codepages.hpp"
 #include "os/win32/errors.hpp"
 #include "os/win32/strings.hpp"
 #include "util/utf8.hpp"
@@ -70,7 +73,11 @@ int MultiByteToWideChar(UINT CodePage, DWORD dwFlags, const char* lpMultiByteStr
     if (dwFlags & ~(MB_PRECOMPOSED | MB_ERR_INVALID_CHARS)) return sim::failed(ERROR_INVALID_FLAGS, 0);
     out = sim::utf16_from_ansi(*input);
   } else {
-    return sim::failed(ERROR_INVALID_PARAMETER, 0);
+    auto decoded = sim::decode_named_code_page(CodePage, *input, (dwFlags & MB_ERR_INVALID_CHARS) != 0);
+    if (!decoded) return sim::failed(ERROR_INVALID_PARAMETER, 0);
+    if (dwFlags & ~(MB_PRECOMPOSED | MB_ERR_INVALID_CHARS)) return sim::failed(ERROR_INVALID_FLAGS, 0);
+    if (decoded->invalid) return sim::failed(ERROR_NO_UNICODE_TRANSLATION, 0);
+    out = std::move(decoded->text);
   }
   return deliver(out, lpWideCharStr, cchWideChar);
 }

@@ -12,6 +12,11 @@ describe("itemLabel", () => {
     // An empty preview is still the preview: the source app stands in only for a missing one.
     [{ textPreview: "", sourceApp: "notepad.exe" }, ""],
     [{ textPreview: null, sourceApp: null }, ""],
+    // Characters beyond the basic plane count once and are never cut in half.
+    [{ textPreview: `${"y".repeat(39)}😀😀` }, `${"y".repeat(39)}😀…`],
+    [{ textPreview: "😀".repeat(40) }, "😀".repeat(40)],
+    [{ textPreview: "😀".repeat(41) }, `${"😀".repeat(40)}…`],
+    [{ textPreview: `${"y".repeat(38)}𝄞𝄞x` }, `${"y".repeat(38)}𝄞𝄞…`],
   ])("%j gives %j", (fields, expected) => {
     expect(itemLabel(summary(fields))).toBe(expected);
   });
