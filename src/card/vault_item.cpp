@@ -48,9 +48,12 @@ Result<std::string> store_vault_item(store::Store& store, host::EventSink& app, 
   const auto* inserted = std::get_if<store::Inserted>(&*outcome);
   if (inserted == nullptr) return fail(std::string(item.dedup_error));
 
-  for (const std::string& source : source_ids) {
-    if (auto id = util::parse_uuid(source)) (void)store::purge_item(store, *id);
-  }
+  {
+    store::PurgeBatch sources(store);
+    for (const std::string& source : source_ids) {
+      if (auto id = util::parse_uuid(source)) (void)sources.any_item(*id);
+    }
+  }  // the sources' one checkpoint, before the pages hear of the new item
   (void)emit_clipboard_updated(app, models::ClipboardUpdatedPayload{});
   return util::to_hyphenated(inserted->id);
 }

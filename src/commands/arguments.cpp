@@ -1,7 +1,5 @@
 #include "commands/arguments.hpp"
 
-#include <nlohmann/json.hpp>
-
 namespace quorbin::commands {
 
 Result<StateReader::value_type> StateReader::read(const CallContext& call) const {
@@ -15,16 +13,15 @@ Error invalid_args(const CallContext& call, std::string_view key, std::string_vi
   return Error::format("invalid args `{}` for command `{}`: {}", key, call.command, reason);
 }
 
-Result<const nlohmann::json*> member(const CallContext& call, std::string_view key) {
+Result<std::optional<std::string_view>> member(const CallContext& call, std::string_view key) {
   if (call.args == nullptr)
     return std::unexpected(invalid_args(
         call, key,
         fmt::format("command {} expected a value for key {} but the IPC call used a bytes payload", call.command,
                     key)));
-  if (!call.args->is_object()) return nullptr;
-  auto it = call.args->find(key);
-  if (it == call.args->end()) return nullptr;
-  return &*it;
+  auto found = call.args->find(key);
+  if (!found) return std::unexpected(invalid_args(call, key, found.error().message));
+  return found;
 }
 
 }  // namespace detail

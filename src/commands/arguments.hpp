@@ -16,6 +16,7 @@
 #include "commands/card_rect.hpp"
 #include "host/app.hpp"
 #include "util/error.hpp"
+#include "util/json_members.hpp"
 #include "util/json_reader.hpp"
 
 namespace quorbin::commands {
@@ -47,8 +48,8 @@ struct ReadSpec {
 struct CallContext {
   const host::App& app;
   std::string_view command;
-  // The argument object; null for a raw bytes payload.
-  const nlohmann::json* args;
+  // The members of the argument object; null for a raw bytes payload.
+  const json::Members* args;
 };
 
 struct StateReader {
@@ -64,8 +65,9 @@ struct AppReader {
 };
 
 namespace detail {
-// The member under `key`: none when absent; the failure for a bytes payload.
-Result<const nlohmann::json*> member(const CallContext& call, std::string_view key);
+// The text of the member under `key`: none when absent; the failure for a bytes payload or for
+// a key given twice.
+Result<std::optional<std::string_view>> member(const CallContext& call, std::string_view key);
 Error invalid_args(const CallContext& call, std::string_view key, std::string_view reason);
 }  // namespace detail
 
@@ -79,7 +81,7 @@ struct PageReader {
   Result<T> read(const CallContext& call) const {
     auto found = detail::member(call, key);
     if (!found) return std::unexpected(found.error());
-    if (*found == nullptr) {
+    if (!*found) {
       if constexpr (json::detail::is_optional<T>) {
         return T{};
       } else {

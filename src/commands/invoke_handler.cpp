@@ -1,7 +1,5 @@
 #include "commands/invoke_handler.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include "commands/command_table.hpp"
 #include "models.hpp"
 
@@ -10,12 +8,10 @@ namespace quorbin::commands {
 bool invoke_handler(const host::App& app, host::Invoke& invoke) {
   const CommandRow* row = find_command(invoke.command);
   if (row == nullptr) return false;
-  nlohmann::json args;
-  if (!invoke.raw) {
-    // A body that is no JSON object holds no keys: every argument is then absent.
-    args = nlohmann::json::parse(invoke.body, nullptr, false);
-    if (args.is_discarded()) args = nlohmann::json::object();
-  }
+  // Read by the strict reader, which keeps a key given twice so that reading it can refuse it. A
+  // body that is no JSON object holds no keys: every argument is then absent.
+  json::Members args;
+  if (!invoke.raw) args = json::Members::read(invoke.body).value_or(json::Members{});
   Outcome outcome = row->run(CallContext{app, row->name, invoke.raw ? nullptr : &args});
   switch (outcome.kind) {
     case Outcome::Kind::Ok:

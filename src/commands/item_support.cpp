@@ -51,8 +51,8 @@ Result<JsonText> count_rows(store::Store& store, const std::string& sql) {
 
 void announce_history_change(host::App& app) { (void)emit_clipboard_updated(app, {false, std::nullopt}); }
 
-Result<void> run_batch(std::string_view command, host::App& app, store::Store& store,
-                       const std::vector<std::string>& ids, const PerId& per_id) {
+Result<void> for_each_id(std::string_view command, store::Store& store, const std::vector<std::string>& ids,
+                         const PerId& per_id) {
   if (ids.size() > MAX_BATCH_IDS) return fail("{}: batch size {} exceeds limit {}", command, ids.size(), MAX_BATCH_IDS);
   for (const auto& text : ids) {
     auto id = util::parse_uuid(text);
@@ -62,6 +62,12 @@ Result<void> run_batch(std::string_view command, host::App& app, store::Store& s
     }
     if (auto done = per_id(store, *id); !done) log::warn(kLog, "{}: id={} failed: {}", command, text, done.error().message);
   }
+  return {};
+}
+
+Result<void> run_batch(std::string_view command, host::App& app, store::Store& store,
+                       const std::vector<std::string>& ids, const PerId& per_id) {
+  if (auto done = for_each_id(command, store, ids, per_id); !done) return done;
   announce_history_change(app);
   return {};
 }

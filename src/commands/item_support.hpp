@@ -37,7 +37,10 @@ void announce_history_change(host::App& app);
 
 using PerId = std::function<Result<void>(store::Store&, const util::Uuid&)>;
 // More than MAX_BATCH_IDS ids fail at once; otherwise each id in order, a bad or failing id
-// logged as a warning and skipped, and one event at the end.
+// logged as a warning and skipped.
+Result<void> for_each_id(std::string_view command, store::Store& store, const std::vector<std::string>& ids,
+                         const PerId& per_id);
+// for_each_id, then one event at the end.
 Result<void> run_batch(std::string_view command, host::App& app, store::Store& store,
                        const std::vector<std::string>& ids, const PerId& per_id);
 

@@ -37,7 +37,14 @@ Result<void> purge_item(host::App app, AppState& state, const std::string& id) {
 }
 
 Result<void> purge_many_items(host::App app, AppState& state, const std::vector<std::string>& ids) {
-  return run_batch("purge_many_items", app, *state.store, ids, store::purge_trashed_item);
+  {
+    store::PurgeBatch batch(*state.store);
+    auto done = for_each_id("purge_many_items", *state.store, ids,
+                            [&batch](store::Store&, const util::Uuid& id) { return batch.trashed_item(id); });
+    if (!done) return done;
+  }  // the batch's one checkpoint, before the pages hear of it
+  announce_history_change(app);
+  return {};
 }
 
 // The files of every trashed item, then the rows, under one hold of the store lock.

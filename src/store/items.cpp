@@ -81,18 +81,32 @@ Result<void> delete_row(Store::Session& session, const util::Uuid& id, std::stri
   return remove->run();
 }
 
-// Deletes the row that `where` selects by ?1, its image files first.
-Result<void> purge_row(Store& store, const util::Uuid& id, std::string_view where) {
-  return purge_for_good(store, [&](Store::Session& session) { return delete_row(session, id, where); });
-}
+constexpr std::string_view kTrashedItem = "id = ?1 AND deleted_at IS NOT NULL";
 
 }  // namespace
 
 Result<void> purge_trashed_item(Store& store, const util::Uuid& id) {
-  return purge_row(store, id, "id = ?1 AND deleted_at IS NOT NULL");
+  PurgeBatch batch(store);
+  return batch.trashed_item(id);
 }
 
-Result<void> purge_item(Store& store, const util::Uuid& id) { return purge_row(store, id, "id = ?1"); }
+PurgeBatch::~PurgeBatch() {
+  if (!deleted_) return;
+  auto session = store_.lock();
+  checkpoint_after_purge(session);
+}
+
+Result<void> PurgeBatch::trashed_item(const util::Uuid& id) { return delete_where(id, kTrashedItem); }
+
+Result<void> PurgeBatch::any_item(const util::Uuid& id) { return delete_where(id, "id = ?1"); }
+
+// The row that `where` selects by ?1, its image files first.
+Result<void> PurgeBatch::delete_where(const util::Uuid& id, std::string_view where) {
+  auto session = store_.lock();
+  auto deleted = delete_row(session, id, where);
+  if (deleted) deleted_ = true;
+  return deleted;
+}
 
 Result<bool> insert_imported_item(Store& store, const ImportedItem& item) {
   const std::string hash = util::sha256_hex(item.data);

@@ -455,6 +455,13 @@ Result<void> Parser::skip_value() {
   }
 }
 
+Result<std::string_view> Parser::skip_value_text() {
+  skip_white_space();
+  const std::size_t start = pos_;
+  if (auto r = skip_value(); !r) return std::unexpected(r.error());
+  return text_.substr(start, pos_ - start);
+}
+
 Result<void> Parser::finish() {
   skip_white_space();
   if (!at_end()) return fail_at_next("trailing characters");

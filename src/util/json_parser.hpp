@@ -86,6 +86,8 @@ class Parser {
 
   // Reads past one well-formed value of any nesting without keeping it.
   Result<void> skip_value();
+  // The same, answering the value's text as it stands, without the white space around it.
+  Result<std::string_view> skip_value_text();
 
   // Only white space may follow the value.
   Result<void> finish();

@@ -37,7 +37,6 @@
 
 #include "util/error.hpp"
 #include "util/json_parser.hpp"
-#include "util/json_writer.hpp"
 
 namespace quorbin::json {
 
@@ -294,16 +293,18 @@ Result<T> read(std::string_view text, const K& kind = {}) {
   return out;
 }
 
-// Reads a value that the program already holds, as the command dispatcher holds each member of
-// an argument object: the same rules and texts as read() (the nesting limit counting the
-// enclosing object as level 1), but without a position, since the value has no text of its own.
+// Reads the text of one member's value taken out of an enclosing object (json::Members), as the
+// command dispatcher takes each argument: the same rules and texts as read(), the nesting limit
+// counting the enclosing object as level 1, but without a position, since the refusal is about
+// the member rather than a place in a document.
 template <class T, FieldKind K = DefaultKind<T>>
-Result<T> decode(const nlohmann::json& member, const K& kind = {}) {
+Result<T> decode(std::string_view member_text, const K& kind = {}) {
   static_assert(std::same_as<typename K::value_type, T>, "the kind must read T");
-  std::string text = write_compact(member);
-  Parser parser(text, 1);
+  Parser parser(member_text, 1);
   T out{};
-  if (auto result = kind.read(parser, out); !result) return std::unexpected(result.error());
+  auto result = kind.read(parser, out);
+  if (result) result = parser.finish();
+  if (!result) return std::unexpected(result.error());
   return out;
 }
 

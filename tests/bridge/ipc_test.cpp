@@ -72,7 +72,13 @@ TEST_F(Ipc, APagesOwnEmitReachesEveryPage) {
 
 TEST_F(Ipc, ABrokenFrameClosesThatConnectionOnly) {
   const std::string too_big = R"({"kind":"invoke","id":1,"cmd":"echo","args":{"x":")" + std::string(16 << 20, 'a') + "\"}}";
-  const std::string cases[] = {too_big, "{not json", R"({"kind":"invoke","cmd":"echo"})", R"([1,2])"};
+  const std::string cases[] = {too_big,
+                               "{not json",
+                               R"({"kind":"invoke","cmd":"echo"})",
+                               R"([1,2])",
+                               R"({"kind":"invoke","id":1,"id":2,"cmd":"echo"})",
+                               R"({"kind":"invoke","id":1,"cmd":"echo","args":[1]})",
+                               R"({"kind":"invoke","id":1,"cmd":"echo","args":{}} x)"};
   auto bystander = connect("/ipc?label=settings");
   for (const auto& frame : cases) {
     auto page = connect("/ipc?label=main");
@@ -81,6 +87,15 @@ TEST_F(Ipc, ABrokenFrameClosesThatConnectionOnly) {
     bystander->send_text(R"({"kind":"invoke","id":9,"cmd":"echo","args":{}})");
     EXPECT_EQ(bystander->read_text(), R"({"kind":"resolve","id":9,"value":{}})");
   }
+}
+
+TEST_F(Ipc, TheArgumentsReachTheHandlerAsThePageWroteThem) {
+  auto page = connect("/ipc?label=main");
+  // A key given twice stays for the command's reading to refuse.
+  page->send_text(R"({"args": {"ids": ["a"], "n": 1.50, "ids": ["b"]}, "cmd": "echo", "id": 3, "kind": "invoke"})");
+  EXPECT_EQ(page->read_text(), R"({"kind":"resolve","id":3,"value":{"ids": ["a"], "n": 1.50, "ids": ["b"]}})");
+  page->send_text(R"({"kind":"invoke","id":4,"cmd":"echo","args":null})");
+  EXPECT_EQ(page->read_text(), R"({"kind":"resolve","id":4,"value":{}})");
 }
 
 TEST_F(Ipc, AFrameOfExactlyTheLimitIsRead) {

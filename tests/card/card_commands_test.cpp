@@ -72,6 +72,17 @@ TEST_F(CardCommands, SavingLeavesTheCopiedSecretsNeitherInTheDatabaseNorInItsLog
   EXPECT_EQ(rows(), 2);
 }
 
+TEST_F(CardCommands, SavingEmptiesTheLogOnceForAllItsSources) {
+  for (int n = 1; n <= 5; ++n) seed_item(n, "source " + std::to_string(n));
+  int before = test::WalWatch::installed().log_truncations();
+  ASSERT_TRUE(save_card(state_, sink_, card_args({test_id(1), test_id(2), test_id(3)})));
+  EXPECT_EQ(test::WalWatch::installed().log_truncations() - before, 1);
+  before = test::WalWatch::installed().log_truncations();
+  ASSERT_TRUE(save_credential(state_, sink_, {test_id(4), test_id(5), std::nullopt}));
+  EXPECT_EQ(test::WalWatch::installed().log_truncations() - before, 1);
+  EXPECT_EQ(rows(), 2);
+}
+
 TEST_F(CardCommands, SaveCardRefusesALengthOutsideThirteenToNineteenAndTouchesNothing) {
   seed_item(1, "x");
   for (std::string number : {"4242 4242 4242", "4242424242424242424 2"}) {

@@ -10,12 +10,14 @@
 #include "app_state.hpp"
 #include "conformance/folder_sandbox.hpp"
 #include "store/store_test_support.hpp"
+#include "store/wal_watch.hpp"
 
 namespace quorbin::test {
 
 class VaultTest : public ::testing::Test {
  protected:
   VaultTest() {
+    WalWatch::installed();  // before the store opens, so that its checkpoints can be counted
     auto opened = store::open_store(sandbox_.root() / "data" / "quorbin.db", sandbox_.root() / "data" / "thumbnails");
     if (!opened) throw std::runtime_error(opened.error().message);
     state_.store = std::shared_ptr<store::Store>(std::move(*opened));

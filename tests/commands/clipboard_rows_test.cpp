@@ -81,6 +81,17 @@ TEST_F(ClipboardRows, CopyCredentialLoginOfOtherDataIsAParseFailure) {
             "credential not found");
 }
 
+TEST_F(ClipboardRows, CopyCredentialLoginReadsThePayloadsArrayFormAndRefusesAKeyGivenTwice) {
+  auto listed = call("copy_credential_login", id_arg(add_item("credential", R"(["me@example.test", null, "c2VjcmV0"])", kAt)));
+  ASSERT_TRUE(listed.ok) << listed.value.dump();
+  EXPECT_EQ(clipboard_text(), u"me@example.test");
+  auto twice = call("copy_credential_login",
+                    id_arg(add_item("credential", R"({"login":"a","login":"b","password_enc_b64":""})", kAt)));
+  ASSERT_FALSE(twice.ok);
+  EXPECT_EQ(message(twice), "parse: duplicate field `login` at line 1 column 20");
+  EXPECT_EQ(clipboard_text(), u"me@example.test");
+}
+
 TEST_F(ClipboardRows, CopyFilePathAsTextJoinsThePathsWithCrLf) {
   std::string id = add_item("fileUrl", "C:\\a.txt\n\n C:\\b.txt\r\n", kAt);
   ASSERT_TRUE(call("copy_file_path_as_text", id_arg(id)).ok);

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <map>
+#include <ostream>
 
 #include "commands/command_fixture.hpp"
 #include "commands/command_table.hpp"
@@ -121,6 +123,99 @@ TEST_F(Dispatcher, EveryRowRefusesEveryWrongArgumentWithThePlainInvalidArgsText)
   }
   EXPECT_GT(refusals, 150);
 }
+
+TEST_F(Dispatcher, EveryRowRefusesAPageArgumentGivenTwice) {
+  int refusals = 0;
+  for (const auto& row : command_table()) {
+    auto args = page_args(row);
+    for (std::size_t tested = 0; tested < args.size(); ++tested) {
+      std::string body = "{";
+      for (std::size_t i = 0; i < tested; ++i)
+        body += fmt::format("{}:{},", nlohmann::json(args[i].key).dump(), good_value(args[i].kind).dump());
+      const std::string member =
+          fmt::format("{}:{}", nlohmann::json(args[tested].key).dump(), good_value(args[tested].kind).dump());
+      body += member + "," + member + "}";
+      auto answer = call(std::string(row.name), body);
+      ASSERT_FALSE(answer.ok) << row.name << " " << body;
+      EXPECT_EQ(answer.value, fmt::format("invalid args `{0}` for command `{1}`: duplicate field `{0}`", args[tested].key,
+                                          row.name))
+          << body;
+      expect_nothing_changed(fmt::format("{} {}", row.name, body));
+      ++refusals;
+    }
+  }
+  EXPECT_GT(refusals, 60);
+}
+
+// Every argument that is a record, in each of its forms: a key given twice inside it is refused
+// with the record reader's reason, and the array forms read as before.
+struct RecordCase {
+  const char* name;
+  const char* command;
+  const char* key;
+  std::string body;
+  // Empty: the call succeeds.
+  std::string reason;
+};
+
+void PrintTo(const RecordCase& c, std::ostream* out) { *out << c.name; }
+
+class RecordArguments : public Dispatcher, public ::testing::WithParamInterface<RecordCase> {
+ protected:
+  std::string backup_path() const { return nlohmann::json((sandbox_.root() / "scope.json").string()).dump(); }
+};
+
+TEST_P(RecordArguments, AreReadStrictlyInEveryForm) {
+  const RecordCase& c = GetParam();
+  std::string body = c.body;
+  if (auto at = body.find("PATH"); at != std::string::npos) body.replace(at, 4, backup_path());
+  auto answer = call(c.command, body);
+  if (c.reason.empty()) {
+    ASSERT_TRUE(answer.ok) << answer.value.dump();
+    EXPECT_EQ(answer.value, nullptr);
+    if (std::string_view(c.command) == "export_backup") {
+      EXPECT_TRUE(std::filesystem::exists(sandbox_.root() / "scope.json"));
+    } else {
+      auto created = os::sim::journal_of("CreateRoundRectRgn");
+      ASSERT_EQ(created.size(), 2u);
+      EXPECT_EQ(created[0].args, "9, 19, 311, 101, 26, 26");
+    }
+    return;
+  }
+  ASSERT_FALSE(answer.ok);
+  EXPECT_EQ(answer.value, fmt::format("invalid args `{}` for command `{}`: {}", c.key, c.command, c.reason));
+  expect_nothing_changed(body);
+  EXPECT_FALSE(std::filesystem::exists(sandbox_.root() / "scope.json"));
+}
+
+const std::string kScopeTail = R"(, "path": PATH, "passphrase": null, "frontendSettings": {"theme": "dark"}})";
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, RecordArguments,
+    ::testing::Values(
+        RecordCase{"CardRectKeyTwice", "set_notifications_hit_region", "rects",
+                   R"({"rects": [{"x": 1, "y": 2, "w": 3, "h": 4, "x": 5}]})", "duplicate field `x`"},
+        RecordCase{"SecondCardRectKeyTwice", "set_notifications_hit_region", "rects",
+                   R"({"rects": [[1, 2, 3, 4], {"h": 4, "x": 1, "y": 2, "w": 3, "h": 4}]})", "duplicate field `h`"},
+        RecordCase{"CardRectsGivenTwice", "set_notifications_hit_region", "rects", R"({"rects": [], "rects": []})",
+                   "duplicate field `rects`"},
+        RecordCase{"CardRectAsFourNumbers", "set_notifications_hit_region", "rects",
+                   R"({"rects": [[10, 20, 300, 80], {"x": 0, "y": 0, "w": 1.5, "h": 1, "note": 1}]})", ""},
+        RecordCase{"BackupScopeKeyTwice", "export_backup", "scope",
+                   R"({"scope": {"settings": true, "shortcuts": true, "history": true, "pinned": true, "trash": true,)"
+                   R"( "accounts": false, "cards": false, "trash": false})" + kScopeTail,
+                   "duplicate field `trash`"},
+        RecordCase{"BackupScopeGivenTwice", "export_backup", "scope",
+                   R"({"scope": [true, true, true, true, true, false, false], "scope": [true, true, true, true, true, false, false])" +
+                       kScopeTail,
+                   "duplicate field `scope`"},
+        RecordCase{"BackupScopeAsSevenBooleans", "export_backup", "scope",
+                   R"({"scope": [true, true, true, true, true, false, false])" + kScopeTail, ""},
+        RecordCase{"BackupScopeAsObject", "export_backup", "scope",
+                   R"({"scope": {"cards": false, "accounts": false, "trash": true, "pinned": true, "history": true,)"
+                   R"( "shortcuts": true, "settings": true, "other": [1]})" + kScopeTail,
+                   ""}),
+    [](const ::testing::TestParamInfo<RecordCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Dispatcher, ABytesPayloadFailsAtTheFirstPageArgumentAndOnlyThere) {
   for (const auto& row : command_table()) {

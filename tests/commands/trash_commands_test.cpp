@@ -1,9 +1,13 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 
 #include "commands/command_fixture.hpp"
 #include "store/store_test_support.hpp"
+#include "store/wal_watch.hpp"
+#include "util/log.hpp"
 
 namespace quorbin::commands {
 namespace {
@@ -94,6 +98,70 @@ TEST_F(Trash, EmptyTrashLeavesTheTextsNeitherInTheDatabaseNorInItsLog) {
   ASSERT_TRUE(test::files_hold(data_dir_ / "quorbin.db", "hunter2 is my password"));
   ASSERT_TRUE(call("empty_trash").ok);
   EXPECT_FALSE(test::files_hold(data_dir_ / "quorbin.db", "hunter2 is my password"));
+}
+
+// How often each command empties the write-ahead log: once at the end of a command that deleted
+// rows for good, however many, and never for one that did not.
+struct CheckpointCase {
+  const char* name;
+  const char* command;
+  // The ids of the 50 trashed items and the one history item fill the arguments.
+  std::function<std::string(const std::vector<std::string>& trashed, const std::string& live)> args;
+  int checkpoints;
+};
+
+class WatchedTrash : public Trash {
+ protected:
+  WatchedTrash() { test::WalWatch::installed(); }
+};
+
+class TrashCheckpoints : public WatchedTrash, public ::testing::WithParamInterface<CheckpointCase> {};
+
+TEST_P(TrashCheckpoints, OneCheckpointEndsACommandThatPurged) {
+  std::vector<std::string> trashed;
+  for (int n = 0; n < 50; ++n) trashed.push_back(add_item("plainText", fmt::format("secret {}", n), day(1), day(2)));
+  std::string live = add_item("plainText", "live", day(3));
+  const int before = test::WalWatch::installed().log_truncations();
+  auto answer = call(GetParam().command, GetParam().args(trashed, live));
+  EXPECT_TRUE(answer.ok) << answer.value.dump();
+  EXPECT_EQ(test::WalWatch::installed().log_truncations() - before, GetParam().checkpoints);
+}
+
+std::string ids_argument(std::vector<std::string> ids) { return nlohmann::json{{"ids", std::move(ids)}}.dump(); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, TrashCheckpoints,
+    ::testing::Values(
+        CheckpointCase{"PurgeItem", "purge_item",
+                       [](const auto& trashed, const auto&) { return nlohmann::json{{"id", trashed[0]}}.dump(); }, 1},
+        CheckpointCase{"PurgeMany", "purge_many_items", [](const auto& trashed, const auto&) { return ids_argument(trashed); }, 1},
+        CheckpointCase{"PurgeManyWithBadAndLiveIds", "purge_many_items",
+                       [](const auto& trashed, const auto& live) { return ids_argument({"bad", trashed[3], live, "x"}); }, 1},
+        CheckpointCase{"PurgeManyOfNoValidId", "purge_many_items", [](const auto&, const auto&) { return ids_argument({"bad"}); }, 0},
+        CheckpointCase{"EmptyTrash", "empty_trash", [](const auto&, const auto&) { return std::string("{}"); }, 1},
+        CheckpointCase{"DeleteMany", "delete_many_items", [](const auto&, const auto& live) { return ids_argument({live}); }, 0},
+        CheckpointCase{"RestoreMany", "restore_many_items", [](const auto& trashed, const auto&) { return ids_argument(trashed); }, 0}),
+    [](const ::testing::TestParamInfo<CheckpointCase>& info) { return std::string(info.param.name); });
+
+TEST_F(WatchedTrash, AFailedCheckpointIsLoggedAndThePurgeAnswersDone) {
+  std::string a = add_item("plainText", "a", day(1), day(2));
+  std::string b = add_item("plainText", "b", day(1), day(2));
+  std::string c = add_item("plainText", "c", day(1), day(2));
+  log::Capture logs;
+  test::WalWatch::installed().refuse_log_truncations(true);
+  auto purged = call("purge_many_items", ids_argument({a, b}));
+  auto emptied = call("empty_trash");
+  test::WalWatch::installed().refuse_log_truncations(false);
+  EXPECT_TRUE(purged.ok) << purged.value.dump();
+  ASSERT_TRUE(emptied.ok) << emptied.value.dump();
+  EXPECT_EQ(emptied.value, 1);
+  EXPECT_EQ(call("trash_count").value, 0);
+  EXPECT_EQ(events_named("clipboard-updated"), 2u);
+  auto records = logs.records();
+  EXPECT_EQ(std::ranges::count_if(records, [](const log::Record& r) {
+              return r.level == log::Level::Warn && r.message == "checkpoint after purge failed: disk I/O error";
+            }),
+            2);
 }
 
 }  // namespace

@@ -350,34 +350,36 @@ TEST(JsonReader, AFieldDecoderReadsATopLevelValueToo) {
             "Invalid hex length: 1 at line 1 column 3");
 }
 
-TEST(JsonReader, DecodingAHeldValueGivesTheSameTextsWithoutAPosition) {
+TEST(JsonReader, DecodingAMembersTextGivesTheSameTextsWithoutAPosition) {
   using nlohmann::json;
-  EXPECT_EQ(decode<std::uint32_t>(json("1")).error().message, "invalid type: string \"1\", expected u32");
-  EXPECT_EQ(decode<std::uint32_t>(json(-1)).error().message, "invalid value: integer `-1`, expected u32");
-  EXPECT_EQ(decode<std::uint32_t>(json(2.5)).error().message, "invalid type: floating point `2.5`, expected u32");
-  EXPECT_EQ(decode<std::uint8_t>(json(256)).error().message, "invalid value: integer `256`, expected u8");
-  EXPECT_EQ(decode<std::uint8_t>(json(7)).value(), 7);
-  EXPECT_EQ(decode<bool>(json(1)).error().message, "invalid type: integer `1`, expected a boolean");
-  EXPECT_EQ(decode<std::string>(json(nullptr)).error().message, "invalid type: null, expected a string");
-  EXPECT_EQ(decode<std::optional<std::string>>(json(nullptr)).value(), std::nullopt);
-  EXPECT_EQ(decode<std::optional<std::int64_t>>(json(-5)).value(), -5);
-  EXPECT_EQ(decode<std::vector<std::string>>(json{"a", 2}).error().message,
+  EXPECT_EQ(decode<std::uint32_t>(R"("1")").error().message, "invalid type: string \"1\", expected u32");
+  EXPECT_EQ(decode<std::uint32_t>("-1").error().message, "invalid value: integer `-1`, expected u32");
+  EXPECT_EQ(decode<std::uint32_t>("2.5").error().message, "invalid type: floating point `2.5`, expected u32");
+  EXPECT_EQ(decode<std::uint8_t>("256").error().message, "invalid value: integer `256`, expected u8");
+  EXPECT_EQ(decode<std::uint8_t>("7").value(), 7);
+  EXPECT_EQ(decode<bool>("1").error().message, "invalid type: integer `1`, expected a boolean");
+  EXPECT_EQ(decode<std::string>("null").error().message, "invalid type: null, expected a string");
+  EXPECT_EQ(decode<std::optional<std::string>>("null").value(), std::nullopt);
+  EXPECT_EQ(decode<std::optional<std::int64_t>>("-5").value(), -5);
+  EXPECT_EQ(decode<std::vector<std::string>>(R"(["a",2])").error().message,
             "invalid type: integer `2`, expected a string");
-  EXPECT_EQ(decode<Scope>(json::object()).error().message, "missing field `settings`");
-  EXPECT_EQ(decode<Scope>(json::array({true, true, true, true, true, true})).error().message,
+  EXPECT_EQ(decode<Scope>("{}").error().message, "missing field `settings`");
+  EXPECT_EQ(decode<Scope>("[true,true,true,true,true,true]").error().message,
             "invalid length 6, expected struct BackupScope with 7 elements");
-  EXPECT_EQ(decode<Scope>(json("all")).error().message, "invalid type: string \"all\", expected struct BackupScope");
-  auto scope = decode<Scope>(json{{"cards", true},   {"accounts", false}, {"trash", true}, {"pinned", false},
-                                  {"history", true}, {"shortcuts", false}, {"settings", true}, {"state", 1}});
+  EXPECT_EQ(decode<Scope>(R"("all")").error().message, "invalid type: string \"all\", expected struct BackupScope");
+  auto scope = decode<Scope>(R"({"cards":true,"accounts":false,"trash":true,"pinned":false,"history":true,)"
+                             R"("shortcuts":false,"settings":true,"state":1})");
   ASSERT_TRUE(scope) << scope.error().message;
   EXPECT_TRUE(scope->cards && scope->settings && !scope->accounts);
+  // The text is the member's value and nothing else.
+  EXPECT_EQ(decode<std::uint8_t>("7,8").error().message, "trailing characters");
 
   // A JSON value passes unchanged, null included; it sits one level below the argument object.
-  json page = json::parse(R"({"z":[1.5,{"y":null}],"a":"\u00e9"})");
-  EXPECT_EQ(decode<json>(page).value(), page);
-  EXPECT_EQ(decode<json>(json(nullptr)).value(), json(nullptr));
-  EXPECT_TRUE(decode<json>(json::parse(nested_arrays(126))));
-  EXPECT_EQ(decode<json>(json::parse(nested_arrays(127))).error().message, "recursion limit exceeded");
+  const std::string page = R"({"z":[1.5,{"y":null}],"a":"\u00e9"})";
+  EXPECT_EQ(decode<json>(page).value(), json::parse(page));
+  EXPECT_EQ(decode<json>("null").value(), json(nullptr));
+  EXPECT_TRUE(decode<json>(nested_arrays(126)));
+  EXPECT_EQ(decode<json>(nested_arrays(127)).error().message, "recursion limit exceeded");
 }
 
 }  // namespace

@@ -3,10 +3,11 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "util/json_members.hpp"
+#include "util/json_reader.hpp"
+
 namespace quorbin::host::bridge {
 namespace {
-
-using json = nlohmann::json;
 
 // An answer without text still has to be a JSON value in the frame.
 std::string_view or_null(std::string_view json_text) { return json_text.empty() ? "null" : json_text; }
@@ -16,22 +17,38 @@ std::string answer_frame(std::string_view kind, std::uint64_t id, std::string_vi
   return fmt::format(R"({{"kind":"{}","id":{},"{}":{}}})", kind, id, field, or_null(json_text));
 }
 
+// The frame's member `key` read as a T: none when absent; the refusal names the key.
+template <class T>
+Result<std::optional<T>> frame_member(const json::Members& frame, std::string_view key) {
+  auto text = frame.find(key);
+  if (!text) return std::unexpected(text.error().prefixed("the frame"));
+  if (!*text) return std::optional<T>{};
+  auto value = json::decode<T>(**text);
+  if (!value) return std::unexpected(value.error().prefixed(fmt::format("the frame's {}", key)));
+  return std::optional<T>(std::move(*value));
+}
+
 }  // namespace
 
+// Read by the strict reader, and the arguments kept as the page wrote them: the command's own
+// reading must still see a key that the page gave twice.
 Result<InvokeFrame> parse_page_frame(std::string_view text) {
-  json frame = json::parse(text, nullptr, false);
-  if (frame.is_discarded()) return fail("the frame is not JSON");
-  if (!frame.is_object()) return fail("the frame is not an object");
-  auto kind = frame.find("kind");
-  if (kind == frame.end() || *kind != "invoke") return fail("the frame is not an invoke");
-  auto id = frame.find("id");
-  if (id == frame.end() || !id->is_number_unsigned()) return fail("the invoke has no id");
-  auto cmd = frame.find("cmd");
-  if (cmd == frame.end() || !cmd->is_string()) return fail("the invoke names no command");
-  auto args = frame.find("args");
-  if (args != frame.end() && !args->is_object() && !args->is_null()) return fail("the invoke's arguments are not an object");
-  std::string args_json = args == frame.end() || args->is_null() ? "{}" : args->dump();
-  return InvokeFrame{id->get<std::uint64_t>(), cmd->get<std::string>(), std::move(args_json)};
+  auto frame = json::Members::read(text);
+  if (!frame) return std::unexpected(frame.error().prefixed("the frame is not a JSON object"));
+  auto kind = frame_member<std::string>(*frame, "kind");
+  if (!kind) return std::unexpected(kind.error());
+  if (*kind != "invoke") return fail("the frame is not an invoke");
+  auto id = frame_member<std::uint64_t>(*frame, "id");
+  if (!id) return std::unexpected(id.error());
+  if (!*id) return fail("the invoke has no id");
+  auto cmd = frame_member<std::string>(*frame, "cmd");
+  if (!cmd) return std::unexpected(cmd.error());
+  if (!*cmd) return fail("the invoke names no command");
+  auto args = frame->find("args");
+  if (!args) return std::unexpected(args.error().prefixed("the frame"));
+  std::string_view args_json = !*args || **args == "null" ? std::string_view("{}") : **args;
+  if (args_json.front() != '{') return fail("the invoke's arguments are not an object");
+  return InvokeFrame{**id, std::move(**cmd), std::string(args_json)};
 }
 
 std::string resolve_frame(std::uint64_t id, std::string_view value_json) { return answer_frame("resolve", id, "value", value_json); }
@@ -39,7 +56,7 @@ std::string resolve_frame(std::uint64_t id, std::string_view value_json) { retur
 std::string reject_frame(std::uint64_t id, std::string_view error_json) { return answer_frame("reject", id, "error", error_json); }
 
 std::string event_frame(std::string_view event, std::string_view payload_json) {
-  return fmt::format(R"({{"kind":"event","event":{},"payload":{}}})", json(event).dump(), or_null(payload_json));
+  return fmt::format(R"({{"kind":"event","event":{},"payload":{}}})", nlohmann::json(event).dump(), or_null(payload_json));
 }
 
 }  // namespace quorbin::host::bridge

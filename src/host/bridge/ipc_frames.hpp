@@ -18,7 +18,7 @@ inline constexpr std::size_t kMaxPageFrameBytes = std::size_t{16} << 20;
 struct InvokeFrame {
   std::uint64_t id = 0;
   std::string cmd;
-  std::string args_json;  // an object; {} when the page sent none
+  std::string args_json;  // an object as the page wrote it; {} when the page sent none
 };
 
 // Fails for anything but a well-formed invoke frame.
