@@ -1,5 +1,5 @@
 import { motion } from "motion/react";
-import { useCallback, useEffect, useMemo, useState, type MouseEvent } from "react";
+import { useCallback, useMemo, useRef, useState, type MouseEvent } from "react";
 
 import { invoke } from "../../bridge/ipc";
 import { AdvancedFilterPopover } from "../../chips/AdvancedFilterPopover";
@@ -22,7 +22,7 @@ import { switchMonitoring } from "./switchMonitoring";
 import { ExpiringInbox } from "./inbox/ExpiringInbox";
 import { DockToolbar } from "./toolbar/DockToolbar";
 import type { ActiveChip } from "./toolbar/ChipRow";
-import { finalizeHide, finalizeHideAtLoad, useDockLifecycle } from "./useDockLifecycle";
+import { finalizeHide, useDockLifecycle } from "./useDockLifecycle";
 import { dispatchWindowKey, type WindowKeyActions } from "./windowKeys";
 
 const hidden = { y: 40, opacity: 0 };
@@ -70,6 +70,8 @@ export function DockView() {
   const [backgroundMenu, setBackgroundMenu] = useState<{ x: number; y: number } | null>(null);
   const [confirmation, setConfirmation] = useState<Confirmation | null>(null);
   const [visible, setVisible] = useState(false);
+  // Whether the content is shown, kept at once: a hide request may come before a show's re-render.
+  const shownNow = useRef(false);
 
   const toggleSearch = useCallback(() => {
     setSearchOpen((open) => !open);
@@ -88,8 +90,17 @@ export function DockView() {
   // The same element while the inbox stays as it is, so that a keystroke in the search leaves the memoised toolbar alone.
   const inbox = useMemo(() => <ExpiringInbox open={inboxOpen} onToggle={toggleInbox} onClose={closeInbox} />, [inboxOpen, toggleInbox, closeInbox]);
 
-  useDockLifecycle({ show: () => setVisible(true), hide: () => setVisible(false), requestClearHistory, requestEmptyTrash });
-  useEffect(finalizeHideAtLoad, []);
+  const show = useCallback(() => {
+    shownNow.current = true;
+    setVisible(true);
+  }, []);
+  // Content already hidden plays no closing animation, so nothing else would end the handshake.
+  const hide = useCallback(() => {
+    if (!shownNow.current) return finalizeHide();
+    shownNow.current = false;
+    setVisible(false);
+  }, []);
+  useDockLifecycle({ show, hide, requestClearHistory, requestEmptyTrash });
 
   const panels = { searchOpen, filterOpen, moreOpen, inboxOpen };
   const windowKeys: WindowKeyActions = {
