@@ -134,8 +134,7 @@ Result<> setup(const host::App& app, const DefaultHotKeys& defaults) {
 
   register_shortcuts(app, state);
   start_capture(app, services, state, std::move(receiver));
-  if (first_run)
-    services.runtime->spawn([app, folder = *data] { welcome_flash(app, folder); });
+  if (first_run) welcome_when_dock_loads(app, *data);
   return {};
 }
 

@@ -4,8 +4,10 @@
 // commands, and the link-preview start that captures and imports share. `run` puts one value
 // under the application's management before the loop starts; the window functions find it
 // through the application handle.
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "clipboard/pipeline.hpp"
 #include "host/app.hpp"
@@ -26,6 +28,9 @@ struct ShellServices {
   // Starts the link preview of a newly stored link item; set by `setup` with the capture
   // pipeline, so that a backup import fetches its links the same way.
   clipboard::StartLinkPreview start_link_preview = {};
+  // The data folder of a first run's welcome that waits for the dock's page to load. Set by
+  // `setup`, taken by the first load of that page; main thread only.
+  std::optional<std::filesystem::path> welcome_waiting = {};
 };
 
 // The managed services; their absence is a broken invariant, since `run` always provides them.

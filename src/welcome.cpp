@@ -6,6 +6,7 @@
 
 #include "host/runtime/sleep.hpp"
 #include "os/win32.hpp"
+#include "shell_services.hpp"
 #include "util/log.hpp"
 #include "window_dock.hpp"
 
@@ -47,6 +48,18 @@ void welcome_flash(const host::App& app, const std::filesystem::path& data_folde
   auto marker = data_folder / WELCOME_MARKER;
   if (auto written = write_marker(marker); !written)
     log::warn("quorbin_lib", "welcome flash: failed to write marker {}: {}", marker.string(), written.error().message);
+}
+
+void welcome_when_dock_loads(const host::App& app, std::filesystem::path data_folder) {
+  shell_services(app).welcome_waiting = std::move(data_folder);
+}
+
+void dock_page_loaded(const host::App& app) {
+  auto& services = shell_services(app);
+  if (!services.welcome_waiting) return;
+  auto folder = std::move(*services.welcome_waiting);
+  services.welcome_waiting.reset();
+  services.runtime->spawn([app, folder = std::move(folder)] { welcome_flash(app, folder); });
 }
 
 }  // namespace quorbin

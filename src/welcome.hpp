@@ -19,4 +19,11 @@ bool welcome_needed(const std::filesystem::path& data_folder);
 // The task: 1.5 s, show the dock, 5 s, hide it at once, write the marker "1".
 void welcome_flash(const host::App& app, const std::filesystem::path& data_folder);
 
+// Arms the welcome of a first run; main thread. It starts once the dock's page has loaded: a
+// browser may connect that page long after the start, and a welcome shown before it would reach
+// no page, be hidden by the page's load-time settle, and still write its marker.
+void welcome_when_dock_loads(const host::App& app, std::filesystem::path data_folder);
+// The dock's page has loaded: starts the armed welcome on the runtime, once; main thread.
+void dock_page_loaded(const host::App& app);
+
 }  // namespace quorbin

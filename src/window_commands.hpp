@@ -12,10 +12,19 @@ Result<> show_main_window(const host::App& app);
 void hide_main_window(const host::App& app);
 // Ends the dock's hide handshake: clears the flag, then hides the dock at once, click-through.
 void finalize_dock_hide(const host::App& app);
+// The dock's page has loaded and settles its hidden starting state. A page may load after its
+// window was shown (its browser connected late) or while a show is on its way: a dock shown and
+// not being hidden stays shown, and the answer true tells the page to show its content as if it
+// had heard that show. Otherwise the settle is finalize_dock_hide, answering false. Either way it
+// starts a first run's welcome, which waits for the dock's page.
+bool settle_dock_at_load(const host::App& app);
 
 void show_quickpaste(const host::App& app);
 void hide_quickpaste(const host::App& app);
 // Ends the popup's hide handshake: clears the flag, then hides the popup at once.
 void finalize_quickpaste_hide(const host::App& app);
+// The popup's page has loaded: settles like the dock's page (settle_dock_at_load), so that a popup
+// shown before its page connected does not stay blank.
+bool settle_quickpaste_at_load(const host::App& app);
 
 }  // namespace quorbin

@@ -58,12 +58,11 @@ void on_window_event(const host::Window& window, host::WindowEvent& event) {
   }
 }
 
+// Shown as its shortcut shows it: a dock shown without telling its page would stay blank and
+// click-through, and the next shortcut would send a hide request that the closed page never
+// answers.
 void on_second_instance(const host::App& app, std::vector<std::string>, std::string) {
-  auto dock = app.get_window(DOCK_LABEL);
-  if (!dock) return;
-  (void)dock->show();
-  (void)dock->set_focus();
-  (void)dock->unminimize();
+  if (app.get_window(DOCK_LABEL)) ensure_dock_visible(app);
 }
 
 }  // namespace quorbin

@@ -14,7 +14,8 @@ inline constexpr std::string_view SETTINGS_LABEL = "settings";
 
 void on_window_event(const host::Window& window, host::WindowEvent& event);
 
-// Shows the dock natively only: the page is not told, so no "dock:show-trigger".
+// Shows the running dock as its shortcut does (ensure_dock_visible): the paste target recorded,
+// a pending hide cleared, and "dock:show-trigger" to its page.
 void on_second_instance(const host::App& app, std::vector<std::string> arguments, std::string working_folder);
 
 }  // namespace quorbin

@@ -52,6 +52,13 @@ void toggle_window(const host::App& app, std::string_view label, const std::atom
     show(app);
 }
 
+bool shown_and_not_hiding(const host::App& app, std::string_view label, const std::atomic<bool>& hide_pending) {
+  auto window = app.get_window(label);
+  if (!window) return false;
+  auto hwnd = window->hwnd();
+  return hwnd && os::IsWindowVisible(*hwnd) && !hide_pending.load();
+}
+
 int round_to_pixels(double value) {
   if (std::isnan(value)) return 0;
   double rounded = std::round(value);

@@ -38,6 +38,10 @@ struct ToggleTexts {
 void toggle_window(const host::App& app, std::string_view label, const std::atomic<bool>& hide_pending,
                    const ToggleTexts& texts, void (*hide)(const host::App&), void (*show)(const host::App&));
 
+// True when the window `label` is visible and no hide of it is pending: what a show leaves, until
+// the next hide begins.
+bool shown_and_not_hiding(const host::App& app, std::string_view label, const std::atomic<bool>& hide_pending);
+
 // `value` rounded half away from zero and clamped to the signed 32-bit range; NaN gives 0.
 int round_to_pixels(double value);
 

@@ -5,7 +5,8 @@ import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 
 import { admit, eventually } from "./harness.js";
-import { simOneFrom } from "./sim.js";
+import { recordInvokes } from "./invokes.js";
+import { simOneFrom, untilIdle } from "./sim.js";
 
 // Win32's modifier bits and key codes, as the /sim channel takes them.
 export const MOD_CONTROL = 0x2;
@@ -25,16 +26,26 @@ export function recordToasts(page) {
   return toasts;
 }
 
-/** The dock's page, admitted, with its toasts recorded; resolves once the page has settled hidden. */
+/**
+ * The dock's page, admitted, with its toasts recorded; resolves once the program has answered the
+ * page's load-time settle and the dock is hidden.
+ */
 export async function openDock(session) {
   await admit(session.chrome.context, session.program);
   const page = await session.chrome.context.newPage();
   const toasts = recordToasts(page);
+  const invokes = recordInvokes(page);
   await page.setViewportSize({ width: 1280, height: 340 });
   await page.goto(`${session.program.url}/w/main/index.html`);
+  await eventually(async () => loadSettleAnswered(invokes, "finalize_dock_hide"), "the dock's page settling at load");
   await page.waitForSelector('.dock-shell[data-visible="0"]');
   await eventually(async () => !(await mainWindow(page)).visible, "the dock settling hidden at load");
   return { page, toasts };
+}
+
+/** Whether the program has answered the load-time settle (`cmd` with atLoad) among `invokes`. */
+export function loadSettleAnswered(invokes, cmd) {
+  return invokes.some((invoke) => invoke.cmd === cmd && invoke.args?.atLoad === true && invoke.answer !== undefined);
 }
 
 export async function mainWindow(page) {
@@ -47,38 +58,21 @@ export async function pressDockToggle(page) {
   await simOneFrom(page, { op: "press_hotkey", modifiers: MOD_CONTROL | MOD_SHIFT, vk: VK.V });
 }
 
-// Shows the dock by its shortcut. On a busy machine the shell may hear the focus change of an
-// earlier step only after the dock showed, and hide it again for that application: then the
-// shortcut is pressed once more, as a person would.
+// Shows the dock by its shortcut, pressed once the program has heard every earlier focus change:
+// one heard after the show would hide the dock again for the application it brought forward.
 export async function showDock(page) {
-  for (let attempt = 1; ; attempt++) {
-    await pressDockToggle(page);
-    await page.waitForSelector('.dock-shell[data-visible="1"]');
-    try {
-      await eventually(async () => (await mainWindow(page)).visible && (await page.locator('.dock-shell[data-visible="1"]').count()) === 1, "the dock window showing");
-      return;
-    } catch (error) {
-      if (attempt === 2) throw error;
-      await page.waitForSelector('.dock-shell[data-visible="0"]');
-      await eventually(async () => !(await mainWindow(page)).visible, "the dock settling hidden");
-    }
-  }
+  await untilIdle(page);
+  await pressDockToggle(page);
+  await page.waitForSelector('.dock-shell[data-visible="1"]');
+  await eventually(async () => (await mainWindow(page)).visible, "the dock window showing");
 }
 
-// Hides the dock by its shortcut, the mirror of showDock: when the shell had already begun a hide
-// for a late focus change, the press shows the dock again, and a second press hides it. Resolves
-// once the window itself is hidden, so that the page's finalize_dock_hide cannot reach the shell
-// after a show that follows.
+// Hides the dock by its shortcut, the mirror of showDock. Resolves once the window itself is
+// hidden, so that the page's finalize_dock_hide cannot reach the shell after a show that follows.
 export async function hideDock(page) {
-  for (let attempt = 1; ; attempt++) {
-    await pressDockToggle(page);
-    try {
-      await page.waitForSelector('.dock-shell[data-visible="0"]', { timeout: 5000 });
-      break;
-    } catch (error) {
-      if (attempt === 2) throw error;
-    }
-  }
+  await untilIdle(page);
+  await pressDockToggle(page);
+  await page.waitForSelector('.dock-shell[data-visible="0"]');
   await eventually(async () => !(await mainWindow(page)).visible, "the dock window hiding");
 }
 

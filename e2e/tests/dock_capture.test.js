@@ -6,7 +6,7 @@ import { test } from "node:test";
 
 import { eventually, useProgramAndBrowser } from "./harness.js";
 import { cardTexts, copyFrom, dibBase64, mainWindow, openDock, pressDockToggle, showDock } from "./dock.js";
-import { simOneFrom } from "./sim.js";
+import { simOneFrom, untilIdle } from "./sim.js";
 
 const session = useProgramAndBrowser();
 let dock;
@@ -100,6 +100,7 @@ test("with the search row and the clear-history question open, each Escape close
 
 test("a hide request plays the closing animation and ends in finalize_dock_hide, which hides the window", async () => {
   const { page } = dock;
+  await untilIdle(page);
   await pressDockToggle(page);
   await page.waitForSelector('.dock-shell[data-visible="0"]');
   await eventually(async () => !(await mainWindow(page)).visible, "the simulated window hiding");

@@ -2,7 +2,7 @@
 // profile, the page's own modules bundled from their source for evaluation in a page, and a
 // reader of the store's schema version.
 import { spawn } from "node:child_process";
-import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -90,8 +90,14 @@ function firstLine(stream, match, what) {
 // folders, its own single-instance folder and any free port. Resolves once its log shows setup's
 // last step, with bridge.json's address and token. `folder` starts it again in the folders of an
 // earlier run that `end` left; `bridgePort` null leaves QUORBIN_BRIDGE_PORT unset, so that the
-// bridge takes the port of the last run.
-export async function startProgram({ folder = mkdtempSync(path.join(tmpdir(), "quorbin-e2e-")), bridgePort = "0" } = {}) {
+// bridge takes the port of the last run. A later start (the default) finds the first run's welcome
+// marker already written, so that no welcome shows the dock by itself while a test works with it;
+// `firstRun` leaves the data folder empty.
+export async function startProgram({
+  folder = mkdtempSync(path.join(tmpdir(), "quorbin-e2e-")),
+  bridgePort = "0",
+  firstRun = false,
+} = {}) {
   const env = {
     ...process.env,
     APPDATA: path.join(folder, "roaming"),
@@ -103,6 +109,11 @@ export async function startProgram({ folder = mkdtempSync(path.join(tmpdir(), "q
   if (bridgePort === null) delete env.QUORBIN_BRIDGE_PORT;
   else env.QUORBIN_BRIDGE_PORT = bridgePort;
   mkdirSync(env.XDG_RUNTIME_DIR, { mode: 0o700, recursive: true });
+  const dataFolder = path.join(folder, "roaming", "com.quorbin.app");
+  if (!firstRun) {
+    mkdirSync(dataFolder, { recursive: true });
+    writeFileSync(path.join(dataFolder, "welcome_shown.flag"), "1");
+  }
   const child = startGroup(program, [], { env, stdio: ["ignore", "pipe", "inherit"] });
   const log = [];
   // Setup's last logged step, registered or refused.
@@ -116,7 +127,6 @@ export async function startProgram({ folder = mkdtempSync(path.join(tmpdir(), "q
     "the program",
   );
   child.stdout.resume();
-  const dataFolder = path.join(folder, "roaming", "com.quorbin.app");
   const { url, token } = JSON.parse(readFileSync(path.join(dataFolder, "bridge.json"), "utf8"));
   return {
     url,
@@ -128,6 +138,14 @@ export async function startProgram({ folder = mkdtempSync(path.join(tmpdir(), "q
     // Ends the program and leaves its folders for another start.
     async end() {
       await stopGroup(child);
+    },
+    // Starts the program a second time in the same session, as a person does from the start
+    // menu; resolves with its exit code once it has handed over to this one and ended.
+    async startAgain() {
+      const second = startGroup(program, [], { env, stdio: ["ignore", "ignore", "inherit"] });
+      const code = await new Promise((resolve) => second.once("exit", resolve));
+      liveGroups.delete(second.pid);
+      return code;
     },
     async stop() {
       await stopGroup(child);
@@ -159,14 +177,14 @@ export async function startBrowser() {
   };
 }
 
-// The program and Chromium for the tests of one file: started before its first test, stopped
-// after its last. The returned object holds them as `program` and `chrome`. The program is
+// The program (started with `options`, as startProgram takes them) and Chromium for the tests of
+// one file: started before its first test, stopped after its last. The returned object holds them as `program` and `chrome`. The program is
 // stopped even when stopping Chromium failed: a process left behind keeps the test file from ending.
-export function useProgramAndBrowser() {
+export function useProgramAndBrowser(options) {
   const session = {};
   const timeout = 60_000;
   before(async () => {
-    session.program = await startProgram();
+    session.program = await startProgram(options);
     session.chrome = await startBrowser();
   }, { timeout });
   after(async () => {

@@ -6,7 +6,7 @@ import { test } from "node:test";
 import { expectNoSeriousViolations } from "./a11y.js";
 import { admittedPage, eventually, useProgramAndBrowser } from "./harness.js";
 import { invokesOf, recordInvokes } from "./invokes.js";
-import { simOneFrom } from "./sim.js";
+import { simOneFrom, untilIdle } from "./sim.js";
 
 const session = useProgramAndBrowser();
 const MOD_CONTROL = 0x0002;
@@ -31,7 +31,10 @@ async function pastedTexts() {
 
 const rowTexts = () => popup.locator("[data-qp-row]").allInnerTexts();
 
+// The hot key is pressed once the program has heard the editor come back after the last paste:
+// heard after the show, that focus change would hide the popup again.
 async function openPopup() {
+  await untilIdle(dock);
   assert.equal(await sim({ op: "press_hotkey", modifiers: MOD_CONTROL, vk: VK_OEM_3 }), true, "the hot key was taken");
   await eventually(async () => (await popupWindow())?.visible, "the popup window showing");
   await popup.locator('[data-view="quickpaste"][data-shown="true"]').waitFor();

@@ -47,3 +47,9 @@ export async function simOneFrom(page, op) {
   const [value] = await simFrom(page, [op]);
   return value;
 }
+
+// Resolves once the program behind `page` has handled every key, focus change and message that
+// reached it so far (/sim "idle"); fails when it stayed busy.
+export async function untilIdle(page) {
+  if (!(await simOneFrom(page, { op: "idle" }))) throw new Error("the program stayed busy");
+}

@@ -27,6 +27,7 @@ enum class ArgKind {
   U8,
   U32,
   I32,
+  OptionalBool,
   OptionalText,
   OptionalI64,
   OptionalU32,
@@ -104,6 +105,9 @@ constexpr PageReader<bool, ArgKind::Bool> boolean(std::string_view key) { return
 constexpr PageReader<std::uint8_t, ArgKind::U8> u8(std::string_view key) { return {key}; }
 constexpr PageReader<std::uint32_t, ArgKind::U32> u32(std::string_view key) { return {key}; }
 constexpr PageReader<std::int32_t, ArgKind::I32> i32(std::string_view key) { return {key}; }
+constexpr PageReader<std::optional<bool>, ArgKind::OptionalBool> optional_boolean(std::string_view key) {
+  return {key};
+}
 constexpr PageReader<std::optional<std::string>, ArgKind::OptionalText> optional_text(std::string_view key) {
   return {key};
 }

@@ -1,5 +1,6 @@
 // The rows of the shell's window commands: the dock, the quick-paste popup and the floating
 // cards. Their bodies belong to the shell; these rows only read the arguments and answer.
+#include <optional>
 #include <string>
 
 #include "commands/command_groups.hpp"
@@ -15,6 +16,14 @@ template <auto Function>
 JsonText answer_null(host::App app) {
   Function(app);
   return {"null"};
+}
+
+// A finalize command, or with "atLoad": true the page's load-time settle, which answers whether
+// the window stays shown.
+template <auto Finalize, auto Settle>
+JsonText finalize_or_settle(host::App app, std::optional<bool> at_load) {
+  if (!at_load.value_or(false)) return answer_null<Finalize>(app);
+  return {Settle(app) ? "true" : "false"};
 }
 
 // The managed state is read only so that the command fails like the others while none is
@@ -36,10 +45,12 @@ std::vector<CommandRow> shell_window_rows() {
   return {
       command("show_main_window", reads(app), show_main_window),
       command("hide_main_window", reads(app), answer_null<quorbin::hide_main_window>),
-      command("finalize_dock_hide", reads(app), answer_null<quorbin::finalize_dock_hide>),
+      command("finalize_dock_hide", reads(app, optional_boolean("atLoad")),
+              finalize_or_settle<quorbin::finalize_dock_hide, quorbin::settle_dock_at_load>),
       command("show_quickpaste", reads(state, app), show_quickpaste),
       command("hide_quickpaste", reads(app), answer_null<quorbin::hide_quickpaste>),
-      command("finalize_quickpaste_hide", reads(app), answer_null<quorbin::finalize_quickpaste_hide>),
+      command("finalize_quickpaste_hide", reads(app, optional_boolean("atLoad")),
+              finalize_or_settle<quorbin::finalize_quickpaste_hide, quorbin::settle_quickpaste_at_load>),
       command("pin_to_desktop", reads(app, text("id"), i32("x"), i32("y")), pin_to_desktop),
       command("close_floating", reads(app, text("id")), close_floating),
   };

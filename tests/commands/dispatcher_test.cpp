@@ -19,6 +19,7 @@ nlohmann::json good_value(ArgKind kind) {
     case ArgKind::OptionalText:
       return "x";
     case ArgKind::Bool:
+    case ArgKind::OptionalBool:
       return false;
     case ArgKind::U8:
     case ArgKind::U32:
@@ -54,6 +55,8 @@ std::vector<nlohmann::json> bad_values(ArgKind kind) {
       return {kAbsent, nullptr, 2.5, 5.0, "5", -1, 4294967296ULL};
     case ArgKind::I32:
       return {kAbsent, nullptr, 2.5, 5.0, "5", 2147483648LL, -2147483649LL, true};
+    case ArgKind::OptionalBool:
+      return {1, "true", J::array(), J::object()};
     case ArgKind::OptionalText:
       return {5, true, J::array(), J::object()};
     case ArgKind::OptionalI64:

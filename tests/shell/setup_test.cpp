@@ -9,6 +9,7 @@
 #include "os/win32.hpp"
 #include "shell_fixture.hpp"
 #include "util/log.hpp"
+#include "window_dock.hpp"
 #include "window_events.hpp"
 
 namespace quorbin {
@@ -140,12 +141,24 @@ TEST(SetupDeathTest, ATrayThatCannotBeBuiltFailsSetup) {
       ::testing::ExitedWithCode(101), "Failed to setup app: ");
 }
 
-TEST(SecondInstance, TheRunningDockIsShownNativelyWithoutATrigger) {
+TEST(SecondInstance, ShowsTheRunningDockAsItsShortcutDoes) {
   os::sim::Desktop desktop;
   ShellApp shell;
+  AppState state;
+  shell.app().manage(state);
+  auto terminal = desktop.add_application();
+  desktop.focus(terminal);
+  // A hide whose request the page never answered must not eat the dock's next shortcut.
+  shell.on_main([&] { DOCK_HIDE_PENDING.store(true); });
   shell.on_main([&] { on_second_instance(shell.app(), {"--ignored"}, "/elsewhere"); });
   EXPECT_TRUE(desktop.window_info(shell.hwnd("main"))->visible);
-  EXPECT_TRUE(shell.dock_events().empty());
+  EXPECT_EQ(shell.dock_events(), std::vector<std::string>{"dock:show-trigger"});
+  EXPECT_EQ(state.previous_foreground->value, terminal.hwnd);
+  EXPECT_FALSE(DOCK_HIDE_PENDING.load());
+
+  // So the shortcut that follows hides the dock through its page.
+  shell.on_main([&] { toggle_dock_window(shell.app()); });
+  EXPECT_EQ(shell.dock_events(), (std::vector<std::string>{"dock:show-trigger", "dock:hide-request"}));
 }
 
 }  // namespace

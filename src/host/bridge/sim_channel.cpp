@@ -389,6 +389,9 @@ namespace {
 
 using Op = std::function<json(const SimOps&)>;
 
+// How long "idle" waits for a program that is still busy; a test sees false and fails.
+constexpr std::chrono::milliseconds kIdleLimit{10'000};
+
 json done(auto&& action) {
   action();
   return nullptr;
@@ -432,6 +435,7 @@ const std::map<std::string, Op, std::less<>>& operations() {
       {"screen", &SimOps::screen},
       {"watch", [](const SimOps& o) { return o.watch(o.from); }},
       {"wait_for_user", &SimOps::wait_for_user},
+      {"idle", [](const SimOps& o) { return o.desktop().wait_until_program_idle(kIdleLimit); }},
   };
   return ops;
 }

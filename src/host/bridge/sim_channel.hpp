@@ -58,6 +58,15 @@
 //   journal           call?                                      [{call,args,at_ms}]
 //   clear_journal     —                                          null
 //   reset             —                                          null
+//   idle              —                                          bool: true once every thread of
+//                                                                the program that takes messages
+//                                                                waits for its next one with none
+//                                                                queued (no sent, posted or input
+//                                                                message, no WinEvent callback):
+//                                                                the keys, focus changes and
+//                                                                messages so far have all been
+//                                                                handled; false when it is still
+//                                                                busy after 10 s
 //   screen            —                                          SCREEN (below)
 //   watch             —                                          SCREEN now; then, whenever it
 //                                                                changes, the frame

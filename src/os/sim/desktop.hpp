@@ -49,6 +49,7 @@
 //                  (the waiting mode off), registry, system version and locale, journal and injected failures to their initial state; the program's
 //                  own windows and icons stay.
 // All timing follows util/clock.
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -288,6 +289,11 @@ class Desktop {
   // `key` is the path below HKEY_CURRENT_USER, e.g. "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
   // an empty `name` is the key's default value.
   std::optional<RegistryValue> registry_value(std::string_view key, std::string_view name);
+
+  // Waits until every thread of the program that takes messages waits for its next one with none
+  // queued for it (no sent, posted or input message, no WinEvent callback): the program has then
+  // handled every key, focus change and message that reached it so far. False after `limit`.
+  bool wait_until_program_idle(std::chrono::milliseconds limit);
 
   std::vector<WindowInfo> windows();  // top-level windows front to back, then message-only ones
   std::optional<WindowInfo> window_info(HWND hwnd);

@@ -164,6 +164,7 @@ bool next_message(MSG& out, const Filter& filter, bool remove, bool wait) {
   Lock lock(w.mutex);
   Thread& me = self(w);
   mark_handled(w, me);
+  me.takes_messages = true;
   for (;;) {
     if (run_incoming(lock, w, me) || run_event(lock, me)) continue;
     if (take_from(me.posted, me, filter, remove, out)) return true;
@@ -182,12 +183,15 @@ bool next_message(MSG& out, const Filter& filter, bool remove, bool wait) {
       return true;
     }
     if (!wait) return false;
+    me.waiting_for_message = true;
+    wake_awaiting(w);
     if (auto due = next_timer_due(me, filter)) {
       auto left = *due - util::clock().now_steady();
       if (left > util::Nanos::zero()) me.wake.wait_for(lock, std::min<util::Nanos>(left, kClockPoll));
     } else {
       me.wake.wait(lock);
     }
+    me.waiting_for_message = false;
   }
 }
 

@@ -84,6 +84,10 @@ struct Thread {
   // back to its message functions, or ended).
   std::uint64_t taken_seq = 0;
   std::uint64_t handled_seq = 0;
+  // Whether the thread has ever asked for a message, and whether it now waits inside
+  // GetMessageW for one: with nothing queued, such a thread has delivered all it was sent.
+  bool takes_messages = false;
+  bool waiting_for_message = false;
 };
 
 struct Process {

@@ -1,5 +1,5 @@
 import { motion } from "motion/react";
-import { useCallback, useEffect, useMemo, useState, type MouseEvent } from "react";
+import { useCallback, useMemo, useRef, useState, type MouseEvent } from "react";
 
 import { invoke } from "../../bridge/ipc";
 import { AdvancedFilterPopover } from "../../chips/AdvancedFilterPopover";
@@ -23,7 +23,7 @@ import { ExpiringInbox } from "./inbox/ExpiringInbox";
 import { DockToolbar } from "./toolbar/DockToolbar";
 import type { ActiveChip } from "./toolbar/ChipRow";
 import { useDockClock } from "./useDockClock";
-import { finalizeHide, finalizeHideAtLoad, useDockLifecycle } from "./useDockLifecycle";
+import { finalizeHide, useDockLifecycle } from "./useDockLifecycle";
 import { dispatchWindowKey, type WindowKeyActions } from "./windowKeys";
 
 const hidden = { y: 40, opacity: 0 };
@@ -73,6 +73,8 @@ export function DockView() {
   const [visible, setVisible] = useState(false);
   const [shows, setShows] = useState(0);
   const clock = useDockClock(visible, shows);
+  // Whether the content is shown, kept at once: a hide request may come before a show's re-render.
+  const shownNow = useRef(false);
 
   const toggleSearch = useCallback(() => {
     setSearchOpen((open) => !open);
@@ -91,13 +93,19 @@ export function DockView() {
   // The same element while the inbox stays as it is, so that a keystroke in the search leaves the memoised toolbar alone.
   const inbox = useMemo(() => <ExpiringInbox open={inboxOpen} onToggle={toggleInbox} onClose={closeInbox} />, [inboxOpen, toggleInbox, closeInbox]);
 
-  const show = () => {
+  const show = useCallback(() => {
+    shownNow.current = true;
     setVisible(true);
     // Also when a paste left the content shown: the ages are read again at every showing.
     setShows((count) => count + 1);
-  };
-  useDockLifecycle({ show, hide: () => setVisible(false), requestClearHistory, requestEmptyTrash });
-  useEffect(finalizeHideAtLoad, []);
+  }, []);
+  // Content already hidden plays no closing animation, so nothing else would end the handshake.
+  const hide = useCallback(() => {
+    if (!shownNow.current) return finalizeHide();
+    shownNow.current = false;
+    setVisible(false);
+  }, []);
+  useDockLifecycle({ show, hide, requestClearHistory, requestEmptyTrash });
 
   const panels = { searchOpen, filterOpen, moreOpen, inboxOpen };
   const windowKeys: WindowKeyActions = {

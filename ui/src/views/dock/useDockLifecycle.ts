@@ -8,6 +8,7 @@ import { useItemsStore } from "../../items/itemsStore";
 import { subscribeToClipboard } from "../../items/subscribeToClipboard";
 import { notify } from "../../notify/notify";
 import { useShortcutsStore } from "../../shortcuts/shortcutsStore";
+import { loadSettle } from "../../sync/loadSettle";
 import { shellEvents } from "../../sync/pageEvents";
 import { useSettingsStore } from "../../theme/settingsStore";
 import { sweepToast } from "./sweepToast";
@@ -34,10 +35,13 @@ function attach(event: string, handler: EventHandler, into: Unlisten[]): void {
   }
 }
 
+// The dock starts hidden: its page settles that like a finished hide, once per page load.
+const settleAtLoad = loadSettle("finalize_dock_hide");
+
 /**
  * What the dock does while it is mounted: hydrate the stores, follow the history as the primary
- * window, and hear the shell's show, hide, confirmation and sweep events. Late results after
- * unmount are dropped.
+ * window, hear the shell's show, hide, confirmation and sweep events, and settle the hidden
+ * starting state with the shell. Late results after unmount are dropped.
  */
 export function useDockLifecycle(handlers: DockEventHandlers): void {
   const latest = useRef(handlers);
@@ -60,26 +64,34 @@ export function useDockLifecycle(handlers: DockEventHandlers): void {
       (error: unknown) => console.error("dock: subscribeToClipboard failed", error),
     );
     const listeners: Unlisten[] = [];
-    attach(shellEvents.dockShowTrigger, () => !cancelled && latest.current.show(), listeners);
-    attach(shellEvents.dockHideRequest, () => !cancelled && latest.current.hide(), listeners);
+    attach(
+      shellEvents.dockShowTrigger,
+      () => {
+        settleAtLoad.heard();
+        if (!cancelled) latest.current.show();
+      },
+      listeners,
+    );
+    attach(
+      shellEvents.dockHideRequest,
+      () => {
+        settleAtLoad.heard();
+        if (!cancelled) latest.current.hide();
+      },
+      listeners,
+    );
     attach(shellEvents.clearHistoryRequested, () => !cancelled && latest.current.requestClearHistory(), listeners);
     attach(shellEvents.emptyTrashRequested, () => !cancelled && latest.current.requestEmptyTrash(), listeners);
     attach(shellEvents.clipboardSwept, ({ payload }) => !cancelled && onSwept(payload), listeners);
+    // After the listeners: a show that comes while the shell answers is heard.
+    const stopSettling = settleAtLoad.settle(() => latest.current.show());
     return () => {
       cancelled = true;
+      stopSettling();
       release?.();
       for (const unlisten of listeners) unlisten();
     };
   }, []);
-}
-
-let settledAtLoad = false;
-
-/** The dock starts hidden: its page settles that like a finished hide, once per page load. */
-export function finalizeHideAtLoad(): void {
-  if (settledAtLoad) return;
-  settledAtLoad = true;
-  finalizeHide();
 }
 
 export function finalizeHide(): void {

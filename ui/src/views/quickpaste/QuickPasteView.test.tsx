@@ -42,10 +42,11 @@ function clickRow(index: number) {
 
 const pasted = () => host.argsOf("paste_item").map((args) => args.id);
 
-// The shell's answers to the popup's hide, held until released: a paste waits on its hide.
+// The shell's answers to the popup's hide, held until released: a paste waits on its hide. The
+// load-time settle is answered at once: the popup stays hidden.
 function holdHides() {
   const waiting: Array<() => void> = [];
-  host.answer("finalize_quickpaste_hide", () => new Promise<null>((resolve) => waiting.push(() => resolve(null))));
+  host.answer("finalize_quickpaste_hide", (args) => (args.atLoad ? false : new Promise<null>((resolve) => waiting.push(() => resolve(null)))));
   return {
     held: () => waiting.length,
     release: () => waiting.splice(0).forEach((answer) => answer()),
@@ -67,7 +68,8 @@ describe("QuickPasteView pastes", { timeout: 20_000 }, () => {
     twice();
     await act(settle);
     expect(pasted()).toEqual([wanted]);
-    expect(host.commands().filter((cmd) => cmd === "finalize_quickpaste_hide" || cmd === "paste_item")).toEqual(["finalize_quickpaste_hide", "paste_item"]);
+    const hideAndPaste = host.calls.filter(({ cmd, args }) => (cmd === "finalize_quickpaste_hide" && !args.atLoad) || cmd === "paste_item");
+    expect(hideAndPaste.map(({ cmd }) => cmd)).toEqual(["finalize_quickpaste_hide", "paste_item"]);
   });
 
   it("ignores a repeat while the popup's hide is still on its way, and pastes again after the next showing", async () => {

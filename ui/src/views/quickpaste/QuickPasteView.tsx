@@ -24,6 +24,8 @@ export function QuickPasteView() {
   const [selected, setSelected] = useState(0);
   // Closed until the shell's first show: the content stays invisible.
   const [shown, setShown] = useState(false);
+  // The same, kept at once: a hide request may come before a show's re-render.
+  const shownNow = useRef(false);
   const field = useRef<HTMLInputElement>(null);
   const list = useRef<HTMLDivElement>(null);
   const focusFrame = useRef(0);
@@ -47,13 +49,17 @@ export function QuickPasteView() {
   useQuickPasteStart({
     show() {
       pasted.current = false;
+      shownNow.current = true;
       setShown(true);
       setSearch("");
       setSelected(0);
       cancelAnimationFrame(focusFrame.current);
       focusFrame.current = requestAnimationFrame(() => field.current?.focus());
     },
+    // Content already closed plays no closing animation, so nothing else would end the handshake.
     hide() {
+      if (!shownNow.current) return void invokeIgnoringFailure("finalize_quickpaste_hide");
+      shownNow.current = false;
       setShown(false);
     },
   });
