@@ -34,6 +34,14 @@ Result<InvokeFrame> parse_page_frame(std::string_view text) {
   return InvokeFrame{id->get<std::uint64_t>(), cmd->get<std::string>(), std::move(args_json)};
 }
 
+std::string refusal_frame(std::string_view text, std::string_view why) {
+  json frame = json::parse(text, nullptr, false);
+  json id = nullptr;
+  if (frame.is_object())
+    if (auto found = frame.find("id"); found != frame.end() && found->is_number_unsigned()) id = *found;
+  return fmt::format(R"({{"kind":"reject","id":{},"error":{}}})", id.dump(), json(why).dump());
+}
+
 std::string resolve_frame(std::uint64_t id, std::string_view value_json) { return answer_frame("resolve", id, "value", value_json); }
 
 std::string reject_frame(std::uint64_t id, std::string_view error_json) { return answer_frame("reject", id, "error", error_json); }

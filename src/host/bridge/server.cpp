@@ -179,8 +179,12 @@ class IpcSession final : public WsSession, public PageConnection {
 
   void on_text(std::string text) override {
     auto frame = parse_page_frame(text);
-    if (!frame) return close_for_breach(frame.error().message);
     const auto ticket = order_.take_ticket();
+    if (!frame) {
+      // The page learns what was wrong, in its place among the replies, and keeps its connection.
+      log::warn(kServerTarget, "refusing a page's frame: {}", frame.error().message);
+      return answered(ticket, refusal_frame(text, frame.error().message));
+    }
     Responder responder([weak = std::weak_ptr(self()), gate = shared_.gate, executor = executor(), ticket,
                          id = frame->id](Reply reply) {
       auto answer = reply.ok ? resolve_frame(id, reply.json) : reject_frame(id, reply.json);
@@ -218,11 +222,7 @@ class SimSession final : public WsSession {
 
   void ended() override { shared_.sim.ended(connection_); }
 
-  void on_text(std::string text) override {
-    auto reply = shared_.sim.handle(text, connection_);
-    if (!reply) return close_for_breach(reply.error().message);
-    send(std::move(*reply));
-  }
+  void on_text(std::string text) override { send(shared_.sim.handle(text, connection_)); }
 
   SimConnection connection_;
 };
