@@ -7,6 +7,7 @@ import { fileURLToPath } from "node:url";
 
 import { hideDock, openDock, seedHistory, showDock } from "../e2e/tests/dock.js";
 import { eventually, pageModuleSource, startBrowser, startProgram } from "../e2e/tests/harness.js";
+import { report } from "./report.js";
 
 const SHOWINGS = 15;
 const KEYSTROKES = "seeded item 04";
@@ -91,11 +92,6 @@ async function heapAtRest(page) {
   await cdp.send("HeapProfiler.collectGarbage");
   const { usedSize } = await cdp.send("Runtime.getHeapUsage");
   return usedSize / (1024 * 1024);
-}
-
-function report(name, value, unit, budget) {
-  const verdict = value <= budget ? "within budget" : "OVER BUDGET";
-  console.log(`${name.padEnd(44)} ${value.toFixed(1).padStart(8)} ${unit.padEnd(3)} (budget ${budget} ${unit}: ${verdict})`);
 }
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
