@@ -67,7 +67,10 @@ std::string value_text(const json& value) {
 // CF_UNICODETEXT: a text as UTF-8, or {"base64": …} as the UTF-16LE units themselves, which can
 // hold what UTF-8 cannot (a lone surrogate); the terminating NUL is added when missing.
 sim::ClipData unicode_text_of(const json& value) {
-  if (!value.is_object() || !value.contains("base64")) return sim::clip::text(value_text(value));
+  // The text as it stands in the request, copied no more than its conversion needs: it may be
+  // megabytes.
+  if (value.is_string()) return sim::clip::text(value.get_ref<const std::string&>());
+  if (!value.contains("base64")) return sim::clip::text(value_text(value));
   auto units = value_bytes(value);
   if (units.size() % 2 != 0) throw std::invalid_argument("CF_UNICODETEXT's bytes are not whole UTF-16 units");
   if (units.size() < 2 || units[units.size() - 1] != 0 || units[units.size() - 2] != 0) units.insert(units.end(), {0, 0});
