@@ -2,8 +2,7 @@
 // it, asked for from inside a page the bridge served as the desktop's page asks for them: the
 // time from the request to its reply, the connection's opening included (median of several
 // rounds, each with a text of its own). Prints the figures beside their budgets; not a test.
-import path from "node:path";
-import { fileURLToPath } from "node:url";
+import "./release_program.js";
 
 import { openDock } from "../e2e/tests/dock.js";
 import { evaluateWithBridge, startBrowser, startProgram } from "../e2e/tests/harness.js";
@@ -40,8 +39,6 @@ async function timedRound({ sim, updated }) {
   return { copy, paste };
 }
 
-const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
-process.env.QUORBIN_PROGRAM ??= path.join(repo, "build", "release", "quorbin");
 const session = { program: await startProgram(), chrome: await startBrowser() };
 try {
   const { page } = await openDock(session);
