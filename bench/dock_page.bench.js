@@ -2,11 +2,11 @@
 // the time from "dock:show-trigger" to the first frame that shows the cards (median of several
 // showings), from a keystroke in the search to the next painted frame, and the page's JavaScript
 // heap at rest after a garbage collection. Prints the figures beside their budgets; not a test.
-import path from "node:path";
-import { fileURLToPath } from "node:url";
+import "./release_program.js";
 
 import { hideDock, openDock, seedHistory, showDock } from "../e2e/tests/dock.js";
 import { eventually, pageModuleSource, startBrowser, startProgram } from "../e2e/tests/harness.js";
+import { report } from "./report.js";
 
 const SHOWINGS = 15;
 const KEYSTROKES = "seeded item 04";
@@ -93,13 +93,6 @@ async function heapAtRest(page) {
   return usedSize / (1024 * 1024);
 }
 
-function report(name, value, unit, budget) {
-  const verdict = value <= budget ? "within budget" : "OVER BUDGET";
-  console.log(`${name.padEnd(44)} ${value.toFixed(1).padStart(8)} ${unit.padEnd(3)} (budget ${budget} ${unit}: ${verdict})`);
-}
-
-const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
-process.env.QUORBIN_PROGRAM ??= path.join(repo, "build", "release", "quorbin");
 const session = { program: await startProgram(), chrome: await startBrowser() };
 try {
   await session.chrome.context.addInitScript(watchShowTrigger);

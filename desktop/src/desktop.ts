@@ -7,6 +7,7 @@ import { fit, frameToDesktop, monitorOf, toDesktop, type Fit } from "./layout";
 import { menuView } from "./menu_view";
 import { WS_EX_NOACTIVATE, type Screen, type Waiting } from "./screen";
 import type { SimChannel } from "./sim";
+import { stacking } from "./stacking";
 import { Taskbar } from "./taskbar";
 import { WindowsView } from "./windows_view";
 
@@ -72,8 +73,9 @@ export class Desktop {
       transform: `translate(${offset[0]}px, ${offset[1]}px) scale(${scale})`,
     });
     this.monitors.replaceChildren(...this.monitorTiles(screen));
-    this.windows.update(screen.windows, screen.monitors, origin);
-    this.taskbar.update(screen.monitors[0], screen.tray, origin);
+    const order = stacking(screen.windows);
+    this.windows.update(screen.windows, order.windows, screen.monitors, origin);
+    this.taskbar.update(screen.monitors[0], screen.tray, origin, order.taskbar);
   }
 
   private monitorTiles(screen: Screen): HTMLElement[] {
@@ -119,7 +121,9 @@ export class Desktop {
     const own = this.bodies.get(foreground);
     if (own) return own.focus?.();
     const frame = this.windows.parts(foreground)?.frame;
-    if (frame) frame.focus();
+    // Focusing the frame element would take the focus from the element its page focused (the
+    // popup's search field, focused as it opens); its window keeps it.
+    if (frame) frame.contentWindow?.focus();
     else this.windows.parts(foreground)?.element.focus();
   }
 

@@ -1,6 +1,6 @@
 import { expect, test } from "vitest";
 
-import { base64, packedDib, utf16Text } from "./dib";
+import { packedDib } from "./dib";
 
 test("a packed DIB is a BITMAPINFOHEADER and bottom-up BGRX rows", () => {
   const dib = packedDib(2, 2, (x, y) => [x * 100, y * 100, 7]);
@@ -11,9 +11,4 @@ test("a packed DIB is a BITMAPINFOHEADER and bottom-up BGRX rows", () => {
   // The first row stored is the picture's bottom one (y = 1).
   expect([...dib.subarray(40, 48)]).toEqual([7, 100, 0, 0, 7, 100, 100, 0]);
   expect([...dib.subarray(48, 56)]).toEqual([7, 0, 0, 0, 7, 0, 100, 0]);
-});
-
-test("a paste's UTF-16 text ends at its NUL", () => {
-  const bytes = new Uint8Array([0x68, 0, 0x69, 0, 0x3a, 0x04, 0, 0, 0x78, 0]);
-  expect(utf16Text(base64(bytes))).toBe("hi\u043a");
 });

@@ -23,21 +23,3 @@ export function packedDib(width: number, height: number, pixel: Pixels): Uint8Ar
   }
   return bytes;
 }
-
-export function base64(bytes: Uint8Array): string {
-  let text = "";
-  for (const byte of bytes) text += String.fromCharCode(byte);
-  return btoa(text);
-}
-
-// What an application read on paste, as text: UTF-16LE bytes up to their NUL.
-export function utf16Text(base64Bytes: string): string {
-  const raw = atob(base64Bytes);
-  let text = "";
-  for (let i = 0; i + 1 < raw.length; i += 2) {
-    const unit = raw.charCodeAt(i) | (raw.charCodeAt(i + 1) << 8);
-    if (unit === 0) break;
-    text += String.fromCharCode(unit);
-  }
-  return text;
-}

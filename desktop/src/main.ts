@@ -11,7 +11,7 @@ import { openSim } from "./sim";
 async function start() {
   const root = document.getElementById("screen-area")!;
   const sim = await openSim();
-  await sim.request({ op: "wait_for_user", on: true });
+  await sim.keep({ op: "wait_for_user", on: true });
   const windows = await startApps(sim, [EDITOR, PICTURES]);
   const editorWindow = windows.get(EDITOR.image)!;
   const editor: Editor = new Editor(sim, EDITOR.image, () => ({

@@ -1,6 +1,7 @@
 // The picture viewer's window body: it copies a picture (CF_DIB) or a list of files (CF_HDROP)
 // as its application, so that images and files can be tried.
-import { base64, packedDib } from "./dib";
+import { base64 } from "./bytes";
+import { packedDib } from "./dib";
 import type { SimChannel } from "./sim";
 
 const FILES = ["C:\\Users\\Public\\Documents\\report.pdf", "C:\\Users\\Public\\Pictures\\harbour.jpg"];

@@ -71,5 +71,6 @@ export interface Screen {
 
 // Window styles the page draws by.
 export const WS_CAPTION = 0x00c00000;
+export const WS_EX_TOPMOST = 0x00000008;
 export const WS_EX_LAYERED = 0x00080000;
 export const WS_EX_NOACTIVATE = 0x08000000;

@@ -1,45 +1,120 @@
-// The /sim channel of the bridge: requests answered in order, and the screen's stream.
+// The /sim channel of the bridge: requests answered in order, and the screen's stream. A
+// connection that drops is opened again by itself, and what the page keeps asked for (the
+// screen's stream, the waiting mode) is asked for again on the new one.
 import type { Screen } from "./screen";
 
 type Reply = { ok: true; value: unknown } | { ok: false; error: string };
 
+interface Waiter {
+  // Called as the reply arrives, before any later frame is read.
+  resolve(value: unknown): void;
+  reject(error: Error): void;
+}
+
+interface Kept {
+  op: Record<string, unknown>;
+  onReply(value: unknown): void;
+}
+
 export interface SimChannel {
   request<T = unknown>(op: Record<string, unknown>): Promise<T>;
+  // A request sent now and again on every new connection; `onReply` gets each of its replies.
+  keep<T = unknown>(op: Record<string, unknown>, onReply?: (value: T) => void): Promise<T>;
   // Starts the stream: `onScreen` gets the screen now and whenever it changes.
   watch(onScreen: (screen: Screen) => void): Promise<void>;
 }
 
+// How long the page waits before it opens a dropped connection again.
+export const RECONNECT_MS = 500;
+
 // Replies come in the order of the requests; they carry no number of their own here, since some
 // operations use "id" for what they act on (a tray icon, a menu item).
-export function openSim(): Promise<SimChannel> {
-  const socket = new WebSocket(`ws://${location.host}/sim`);
-  const waiting: { resolve(value: unknown): void; reject(error: Error): void }[] = [];
-  let onScreen: ((screen: Screen) => void) | null = null;
-  socket.onmessage = (message) => {
-    const frame = JSON.parse(message.data as string);
+class Channel implements SimChannel {
+  private socket: WebSocket | null = null;
+  private open = false;
+  private connections = 0;
+  private opened: () => void = () => {};
+  private readonly waiting: Waiter[] = [];
+  private readonly kept: Kept[] = [];
+  private onScreen: ((screen: Screen) => void) | null = null;
+
+  constructor(
+    private readonly address: string,
+    private readonly connect: (address: string) => WebSocket,
+  ) {}
+
+  // Resolves once the first connection is open, however many attempts that takes.
+  start(): Promise<void> {
+    return new Promise((resolve) => {
+      this.opened = resolve;
+      this.dial();
+    });
+  }
+
+  request<T>(op: Record<string, unknown>, onReply?: (value: unknown) => void): Promise<T> {
+    return new Promise<T>((resolve, reject) => {
+      const socket = this.socket;
+      if (!this.open || !socket) return reject(new Error("the simulated desktop's channel is closed"));
+      const settle = resolve as (value: unknown) => void;
+      this.waiting.push({
+        resolve: (value) => {
+          onReply?.(value);
+          settle(value);
+        },
+        reject,
+      });
+      socket.send(JSON.stringify(op));
+    });
+  }
+
+  keep<T>(op: Record<string, unknown>, onReply: (value: T) => void = () => {}): Promise<T> {
+    const kept: Kept = { op, onReply: onReply as (value: unknown) => void };
+    this.kept.push(kept);
+    return this.request<T>(op, kept.onReply);
+  }
+
+  async watch(handler: (screen: Screen) => void) {
+    this.onScreen = handler;
+    await this.keep<Screen>({ op: "watch" }, handler);
+  }
+
+  private dial() {
+    const socket = this.connect(this.address);
+    this.socket = socket;
+    socket.onmessage = (message) => this.receive(message.data as string);
+    socket.onopen = () => {
+      this.open = true;
+      // The first connection's requests are the page's own; a later one repeats those kept.
+      if (this.connections++ === 0) this.opened();
+      else for (const kept of this.kept) this.request(kept.op, kept.onReply).catch(() => {});
+    };
+    socket.onclose = () => this.dropped();
+  }
+
+  private dropped() {
+    this.open = false;
+    for (const waiter of this.waiting.splice(0)) waiter.reject(new Error("the simulated desktop's channel closed"));
+    setTimeout(() => this.dial(), RECONNECT_MS);
+  }
+
+  private receive(data: string) {
+    const frame = JSON.parse(data);
     if (frame.event === "screen") {
-      onScreen?.(frame.value as Screen);
+      this.onScreen?.(frame.value as Screen);
       return;
     }
     const reply = frame as Reply;
-    const waiter = waiting.shift();
+    const waiter = this.waiting.shift();
     if (reply.ok) waiter?.resolve(reply.value);
     else waiter?.reject(new Error(reply.error));
-  };
-  const channel: SimChannel = {
-    request<T>(op: Record<string, unknown>) {
-      return new Promise<T>((resolve, reject) => {
-        waiting.push({ resolve: resolve as (value: unknown) => void, reject });
-        socket.send(JSON.stringify(op));
-      });
-    },
-    async watch(handler) {
-      onScreen = handler;
-      handler(await channel.request<Screen>({ op: "watch" }));
-    },
-  };
-  return new Promise((resolve, reject) => {
-    socket.onopen = () => resolve(channel);
-    socket.onerror = () => reject(new Error("the simulated desktop's channel did not open"));
-  });
+  }
+}
+
+export async function openSim(
+  address = `ws://${location.host}/sim`,
+  connect: (address: string) => WebSocket = (at) => new WebSocket(at),
+): Promise<SimChannel> {
+  const channel = new Channel(address, connect);
+  await channel.start();
+  return channel;
 }

@@ -19,7 +19,9 @@ export class Taskbar {
     this.element.append(this.tray);
   }
 
-  update(primary: Monitor | undefined, icons: TrayIcon[], origin: [number, number]) {
+  // `z`: the taskbar's place among the windows (see stacking.ts).
+  update(primary: Monitor | undefined, icons: TrayIcon[], origin: [number, number], z: number) {
+    this.element.style.zIndex = String(z);
     if (primary) {
       const [left, , right, bottom] = primary.rect;
       // A monitor whose work area is all of it still shows the taskbar, over its bottom.

@@ -1,4 +1,4 @@
-// The desktop's top-level windows at their rectangles, front to back: the program's windows as
+// The desktop's top-level windows at their rectangles, in their drawing order: the program's windows as
 // frames of their pages (transparent where the window is layered, clipped to its region) and the
 // other applications as framed windows with their titles.
 import { monitorOf } from "./layout";
@@ -30,14 +30,15 @@ export class WindowsView {
     return undefined;
   }
 
-  update(windows: SimWindow[], monitors: Monitor[], origin: [number, number]) {
+  // `z` is each window's place in the drawing order (see stacking.ts).
+  update(windows: SimWindow[], z: Map<number, number>, monitors: Monitor[], origin: [number, number]) {
     const present = new Set<number>();
-    windows.forEach((win, index) => {
+    windows.forEach((win) => {
       // The program's hidden windows keep their pages loaded, as their web views do.
       if (!win.visible && win.page === null) return;
       present.add(win.hwnd);
       const parts = this.windows.get(win.hwnd) ?? this.create(win);
-      this.place(parts, win, windows.length - index, monitorOf(monitors, win.rect)?.scale ?? 1, origin);
+      this.place(parts, win, z.get(win.hwnd) ?? 0, monitorOf(monitors, win.rect)?.scale ?? 1, origin);
     });
     for (const [hwnd, parts] of this.windows) {
       if (present.has(hwnd)) continue;

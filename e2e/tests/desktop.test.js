@@ -3,84 +3,11 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { admissionAddress, eventually, evaluateWithBridge, useProgramAndBrowser } from "./harness.js";
-import { simFrom } from "./sim.js";
+import { assertAtRect, dockHidden, listItems, openDesktop as openDesktopOf, shown, sim } from "./desktop.js";
+import { eventually, useProgramAndBrowser } from "./harness.js";
 
 const session = useProgramAndBrowser();
-
-// 1280 × 720 shows the default 1920 × 1080 monitor at two thirds, from the page's corner.
-const VIEWPORT = { width: 1280, height: 720 };
-const SCALE = 2 / 3;
-
-// Resolves once the dock's page in `page` has had its answer to the finalize_dock_hide that it
-// sends when it loads: a hot key pressed before that could show the dock only for the late
-// finalize to hide it again.
-function dockSettled(page) {
-  return new Promise((resolve) => {
-    page.on("websocket", (socket) => {
-      if (!socket.url().includes("/ipc?label=main")) return;
-      const asked = new Set();
-      socket.on("framesent", ({ payload }) => {
-        const frame = JSON.parse(payload);
-        if (frame.cmd === "finalize_dock_hide") asked.add(frame.id);
-      });
-      socket.on("framereceived", ({ payload }) => {
-        const frame = JSON.parse(payload);
-        if (frame.kind !== "event" && asked.has(frame.id)) resolve();
-      });
-    });
-  });
-}
-
-async function openDesktop() {
-  const page = await session.chrome.context.newPage();
-  const settled = dockSettled(page);
-  await page.setViewportSize(VIEWPORT);
-  await page.goto(admissionAddress(session.program));
-  assert.equal(page.url(), `${session.program.url}/desktop`);
-  await page.getByLabel("Editor text").waitFor();
-  await settled;
-  return page;
-}
-
-const sim = (page, ...ops) => simFrom(page, ops);
-
-async function programWindow(page, label) {
-  const [windows] = await sim(page, { op: "windows" });
-  return windows.find((w) => w.label === label);
-}
-
-function frame(page, label) {
-  return page.locator(`.window[data-label="${label}"]`);
-}
-
-// Whether the frame stands where the window is, at the page's scale.
-async function assertAtRect(page, label) {
-  const { rect } = await programWindow(page, label);
-  const box = await frame(page, label).boundingBox();
-  const expected = [rect[0] * SCALE, rect[1] * SCALE, (rect[2] - rect[0]) * SCALE, (rect[3] - rect[1]) * SCALE];
-  const actual = [box.x, box.y, box.width, box.height];
-  for (let i = 0; i < 4; ++i) assert.ok(Math.abs(actual[i] - expected[i]) < 1, `${label} frame ${actual} is not at ${expected}`);
-  return rect;
-}
-
-async function shown(page, label) {
-  return (await frame(page, label).evaluate((element) => getComputedStyle(element).visibility)) === "visible";
-}
-
-function dockFrame(page) {
-  return page.frames().find((f) => f.url().includes("/w/main/"));
-}
-
-async function listItems(page) {
-  return evaluateWithBridge(dockFrame(page), ({ ipc }) => ipc.invoke("list_items", { limit: 20 }));
-}
-
-// Waits until the dock's frame is hidden: the program asked the dock's page to hide, and the page
-// ended its animation with finalize_dock_hide.
-async function dockHidden(page, why) {
-  await eventually(async () => !(await shown(page, "main")), `the dock's frame hidden after ${why}`);
-}
+const openDesktop = () => openDesktopOf(session);
 
 test("a line typed into the editor, selected and copied with Ctrl+C is stored", async () => {
   const page = await openDesktop();

@@ -155,7 +155,8 @@ std::string collapse_white_space(std::string_view text) {
 }
 
 std::u16string to_utf16(std::string_view text) {
-  std::string valid = is_valid(text) ? std::string(text) : decode_lossy(text);
+  std::string repaired;
+  const std::string_view valid = is_valid(text) ? text : std::string_view(repaired = decode_lossy(text));
   std::u16string out;
   out.reserve(valid.size());
   for (std::size_t pos = 0; pos < valid.size();) {

@@ -28,7 +28,8 @@ TEST_F(BridgeFile, TheUrlIsLoggedAndTheTokenNever) {
   EXPECT_TRUE(logs_.has(log::Level::Info, "bridge listening on http://127.0.0.1:" + std::to_string(port())));
   auto page = connect("/ipc?label=main");
   page->send_text("{broken");
-  EXPECT_TRUE(page->closed_by_server());
+  EXPECT_EQ(page->read_text(), R"({"kind":"reject","id":null,"error":"the frame is not JSON"})");
+  EXPECT_TRUE(logs_.has(log::Level::Warn, "refusing a page's frame: the frame is not JSON"));
   for (const auto& record : logs_.records()) EXPECT_EQ(record.message.find(token()), std::string::npos) << record.message;
 }
 

@@ -70,23 +70,46 @@ TEST_F(Ipc, APagesOwnEmitReachesEveryPage) {
   EXPECT_EQ(quick->read_text(), R"({"kind":"event","event":"quorbin:notify","payload":[1]})");
 }
 
-TEST_F(Ipc, ABrokenFrameClosesThatConnectionOnly) {
-  const std::string too_big = R"({"kind":"invoke","id":1,"cmd":"echo","args":{"x":")" + std::string(16 << 20, 'a') + "\"}}";
-  const std::string cases[] = {too_big,
-                               "{not json",
-                               R"({"kind":"invoke","cmd":"echo"})",
-                               R"([1,2])",
-                               R"({"kind":"invoke","id":1,"id":2,"cmd":"echo"})",
-                               R"({"kind":"invoke","id":1,"cmd":"echo","args":[1]})",
-                               R"({"kind":"invoke","id":1,"cmd":"echo","args":{}} x)"};
-  auto bystander = connect("/ipc?label=settings");
-  for (const auto& frame : cases) {
-    auto page = connect("/ipc?label=main");
-    page->send_text(frame);
-    EXPECT_TRUE(page->closed_by_server()) << frame.substr(0, 40);
-    bystander->send_text(R"({"kind":"invoke","id":9,"cmd":"echo","args":{}})");
-    EXPECT_EQ(bystander->read_text(), R"({"kind":"resolve","id":9,"value":{}})");
+struct RefusedCase {
+  std::string frame;
+  std::string reply;
+};
+
+TEST_F(Ipc, AFrameThatIsNoInvokeIsRefusedInItsPlaceAndTheConnectionStays) {
+  const RefusedCase cases[] = {
+      {"{not json", R"({"kind":"reject","id":null,"error":"the frame is not JSON"})"},
+      {R"({"kind":"invoke","cmd":"echo"})", R"({"kind":"reject","id":null,"error":"the invoke has no id"})"},
+      {R"({"kind":"invoke","id":4,"args":{}})", R"({"kind":"reject","id":4,"error":"the invoke names no command"})"},
+      {R"({"kind":"invoke","id":5,"cmd":"echo","args":[1]})",
+       R"({"kind":"reject","id":5,"error":"the invoke's arguments are not an object"})"},
+      {R"([1,2])", R"({"kind":"reject","id":null,"error":"the frame is not an object"})"},
+      {"{\"kind\":\"invoke\",\"id\":6,\"cmd\":\"echo\",\"args\":{\"x\":\"\\ud800\"}}",
+       R"({"kind":"reject","id":null,"error":"the frame is not JSON"})"},
+      // Read strictly: a key of the frame given twice, and text after the object.
+      {R"({"kind":"invoke","id":7,"id":8,"cmd":"echo"})",
+       R"({"kind":"reject","id":8,"error":"the frame: duplicate field `id`"})"},
+      {R"({"kind":"invoke","id":1,"cmd":"echo","args":{}} x)", R"({"kind":"reject","id":null,"error":"the frame is not JSON"})"},
+  };
+  auto page = connect("/ipc?label=main");
+  for (const auto& c : cases) {
+    // A slow command ahead of the refused frame keeps its place before the refusal.
+    page->send_text(R"({"kind":"invoke","id":1,"cmd":"echo","args":{"n":1}})");
+    page->send_text(c.frame);
+    EXPECT_EQ(page->read_text(), R"({"kind":"resolve","id":1,"value":{"n":1}})") << c.frame;
+    EXPECT_EQ(page->read_text(), c.reply) << c.frame;
   }
+  page->send_text(R"({"kind":"invoke","id":9,"cmd":"echo","args":{}})");
+  EXPECT_EQ(page->read_text(), R"({"kind":"resolve","id":9,"value":{}})");
+}
+
+TEST_F(Ipc, AFrameOverTheLimitClosesThatConnectionOnly) {
+  const std::string too_big = R"({"kind":"invoke","id":1,"cmd":"echo","args":{"x":")" + std::string(16 << 20, 'a') + "\"}}";
+  auto bystander = connect("/ipc?label=settings");
+  auto page = connect("/ipc?label=main");
+  page->send_text(too_big);
+  EXPECT_TRUE(page->closed_by_server());
+  bystander->send_text(R"({"kind":"invoke","id":9,"cmd":"echo","args":{}})");
+  EXPECT_EQ(bystander->read_text(), R"({"kind":"resolve","id":9,"value":{}})");
 }
 
 TEST_F(Ipc, TheArgumentsReachTheHandlerAsThePageWroteThem) {

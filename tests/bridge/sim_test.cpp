@@ -6,8 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "bridge/bridge_fixture.hpp"
+#include "clipboard/clipboard_contents.hpp"
 #include "os/win32/gdi.hpp"
 #include "os/win32/window.hpp"
+#include "util/base64.hpp"
 
 namespace quorbin::bridge_testing {
 namespace {
@@ -70,13 +72,55 @@ TEST_F(Sim, TypedKeysCanCarryPausesBetweenThem) {
             (json{{"ok", false}, {"error", "type: pause_ms out of range"}}));
 }
 
-TEST_F(Sim, MistakesAreAnsweredAndOnlyNonJsonCloses) {
+TEST_F(Sim, MistakesAreAnsweredAndTheConnectionStays) {
   auto sim = connect("/sim");
   EXPECT_EQ(ask(*sim, {{"op", "fly"}}), (json{{"ok", false}, {"error", "unknown op fly"}}));
   EXPECT_EQ(ask(*sim, {{"op", "copy"}, {"app", "nothing.exe"}, {"formats", json::object()}}),
             (json{{"ok", false}, {"error", "copy: no application nothing.exe"}}));
-  sim->send_text("{oops");
-  EXPECT_TRUE(sim->closed_by_server());
+  // A lone surrogate escaped, as a browser's JSON.stringify writes it, is no JSON here.
+  for (const std::string frame : {"{oops", R"({"op":"copy","app":"a.exe","formats":{"CF_UNICODETEXT":"\ud83d"}})"}) {
+    sim->send_text(frame);
+    EXPECT_EQ(json::parse(sim->read_text()), (json{{"ok", false}, {"error", "the request is not JSON"}})) << frame;
+  }
+  EXPECT_EQ(ask(*sim, {{"op", "apps"}, {"id", 2}}), (json{{"ok", true}, {"value", json::array()}, {"id", 2}}));
+}
+
+TEST_F(Sim, AUnicodeTextGivenAsBase64IsItsUtf16UnitsAsTheyAre) {
+  auto sim = connect("/sim");
+  ASSERT_EQ(ask(*sim, {{"op", "add_app"}, {"image", "editor.exe"}})["ok"], true);
+  // "a", a lone high surrogate, "b"; with its NUL and without.
+  const std::string with_nul("a\0\x3d\xd8" "b\0\0\0", 8);
+  for (const std::string& units : {with_nul.substr(0, 6), with_nul}) {
+    auto copied = ask(*sim, {{"op", "copy"}, {"app", "editor.exe"}, {"formats", {{"CF_UNICODETEXT", {{"base64", base64::encode(units)}}}}}});
+    ASSERT_EQ(copied, (json{{"ok", true}, {"value", true}})) << copied.dump();
+    EXPECT_EQ(test::clipboard_bytes(os::CF_UNICODETEXT), with_nul);
+  }
+  auto odd = ask(*sim, {{"op", "copy"}, {"app", "editor.exe"}, {"formats", {{"CF_UNICODETEXT", {{"base64", base64::encode("abc")}}}}}});
+  EXPECT_EQ(odd, (json{{"ok", false}, {"error", "copy: CF_UNICODETEXT's bytes are not whole UTF-16 units"}}));
+}
+
+TEST_F(Sim, PastesAreReadFromAnIndexOn) {
+  auto sim = connect("/sim");
+  ASSERT_EQ(ask(*sim, {{"op", "add_app"}, {"image", "editor.exe"}})["ok"], true);
+  ASSERT_EQ(ask(*sim, {{"op", "focus"}, {"app", "editor.exe"}})["value"], true);
+  for (const std::string text : {"one", "two"}) {
+    ASSERT_EQ(ask(*sim, {{"op", "copy"}, {"app", "editor.exe"}, {"formats", {{"CF_UNICODETEXT", text}}}})["value"], true);
+    ask(*sim, {{"op", "press"}, {"vks", {0x11, 'V'}}});
+  }
+  const auto texts = [&](const json& request) {
+    std::vector<std::string> all;
+    const json reply = ask(*sim, request);
+    for (const auto& paste : reply["value"]) {
+      auto bytes = base64::decode(paste["base64"].get<std::string>());
+      all.emplace_back(bytes->begin(), bytes->end());
+    }
+    return all;
+  };
+  using Texts = std::vector<std::string>;
+  const std::string one("o\0n\0e\0\0\0", 8), two("t\0w\0o\0\0\0", 8);
+  EXPECT_EQ(texts({{"op", "pastes"}, {"app", "editor.exe"}}), (Texts{one, two}));
+  EXPECT_EQ(texts({{"op", "pastes"}, {"app", "editor.exe"}, {"from", 1}}), (Texts{two}));
+  EXPECT_EQ(texts({{"op", "pastes"}, {"app", "editor.exe"}, {"from", 5}}), Texts{});
 }
 
 json window_rect(WsClient& sim, const std::string& label) {

@@ -26,6 +26,20 @@ TEST_F(SimDesktop, TypedTextReachesTheApplicationInFront) {
   EXPECT_EQ(GetAsyncKeyState(VK_SHIFT) & 0x8000, 0);
 }
 
+TEST_F(SimDesktop, AKeyReleasedWhileAnotherApplicationIsInFrontIsUpWhenItsOwnComesBack) {
+  App editor = desktop_.add_application();
+  AppOptions second;
+  second.image_name = "other.exe";
+  App other = desktop_.add_application(second);
+  ASSERT_TRUE(desktop_.focus(editor));
+  desktop_.type(std::array{Key{VK_CONTROL, false}});
+  ASSERT_TRUE(desktop_.focus(other));
+  desktop_.type(std::array{Key{VK_CONTROL, true}});
+  ASSERT_TRUE(desktop_.focus(editor));
+  ASSERT_TRUE(desktop_.type_text("ab"));
+  EXPECT_EQ(desktop_.typed_text(editor), u"ab");
+}
+
 TEST_F(SimDesktop, OnlyVisibleWindowsCanBeClicked) {
   HWND hidden = os::testing::make_window(WS_POPUP);
   EXPECT_FALSE(desktop_.focus(hidden));

@@ -34,7 +34,14 @@ Result<std::optional<T>> frame_member(const json::Members& frame, std::string_vi
 // reading must still see a key that the page gave twice.
 Result<InvokeFrame> parse_page_frame(std::string_view text) {
   auto frame = json::Members::read(text);
-  if (!frame) return std::unexpected(frame.error().prefixed("the frame is not a JSON object"));
+  if (!frame) {
+    // The page is told which of the three it was: no JSON at all, JSON but no object, or an
+    // object the strict reader refuses (a key given twice among them).
+    const auto lenient = nlohmann::json::parse(text, nullptr, false);
+    if (lenient.is_discarded()) return fail("the frame is not JSON");
+    if (!lenient.is_object()) return fail("the frame is not an object");
+    return std::unexpected(frame.error().prefixed("the frame"));
+  }
   auto kind = frame_member<std::string>(*frame, "kind");
   if (!kind) return std::unexpected(kind.error());
   if (*kind != "invoke") return fail("the frame is not an invoke");
@@ -49,6 +56,14 @@ Result<InvokeFrame> parse_page_frame(std::string_view text) {
   std::string_view args_json = !*args || **args == "null" ? std::string_view("{}") : **args;
   if (args_json.front() != '{') return fail("the invoke's arguments are not an object");
   return InvokeFrame{**id, std::move(**cmd), std::string(args_json)};
+}
+
+std::string refusal_frame(std::string_view text, std::string_view why) {
+  const auto frame = nlohmann::json::parse(text, nullptr, false);
+  nlohmann::json id = nullptr;
+  if (frame.is_object())
+    if (auto found = frame.find("id"); found != frame.end() && found->is_number_unsigned()) id = *found;
+  return fmt::format(R"({{"kind":"reject","id":{},"error":{}}})", id.dump(), nlohmann::json(why).dump());
 }
 
 std::string resolve_frame(std::uint64_t id, std::string_view value_json) { return answer_frame("resolve", id, "value", value_json); }

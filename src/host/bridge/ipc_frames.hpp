@@ -23,6 +23,9 @@ struct InvokeFrame {
 
 // Fails for anything but a well-formed invoke frame.
 Result<InvokeFrame> parse_page_frame(std::string_view text);
+// The reject frame for a page frame that parse_page_frame refused with `why`: the frame's "id" when
+// it has a readable one, else null.
+std::string refusal_frame(std::string_view text, std::string_view why);
 
 // `value_json` and `error_json` are JSON texts as the responder gave them.
 std::string resolve_frame(std::uint64_t id, std::string_view value_json);

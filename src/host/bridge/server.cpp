@@ -92,7 +92,8 @@ class WsSession : public std::enable_shared_from_this<WsSession> {
 
  protected:
   virtual void opened() {}
-  virtual void on_text(std::string text) = 0;
+  // `text` lives until the call returns.
+  virtual void on_text(std::string_view text) = 0;
   virtual void ended() {}
 
   Executor executor() { return ws_.get_executor(); }
@@ -124,9 +125,10 @@ class WsSession : public std::enable_shared_from_this<WsSession> {
       return end();
     }
     if (!ws_.got_text()) return close_for_breach("a binary frame");
-    std::string text = beast::buffers_to_string(buffer_.data());
+    // Read in place: a frame may be megabytes.
+    const auto data = buffer_.data();
+    on_text(std::string_view(static_cast<const char*>(data.data()), data.size()));
     buffer_.consume(buffer_.size());
-    on_text(std::move(text));
     if (!ended_) read();
   }
 
@@ -177,10 +179,14 @@ class IpcSession final : public WsSession, public PageConnection {
 
   void ended() override { shared_.app.pages().detach(this); }
 
-  void on_text(std::string text) override {
+  void on_text(std::string_view text) override {
     auto frame = parse_page_frame(text);
-    if (!frame) return close_for_breach(frame.error().message);
     const auto ticket = order_.take_ticket();
+    if (!frame) {
+      // The page learns what was wrong, in its place among the replies, and keeps its connection.
+      log::warn(kServerTarget, "refusing a page's frame: {}", frame.error().message);
+      return answered(ticket, refusal_frame(text, frame.error().message));
+    }
     Responder responder([weak = std::weak_ptr(self()), gate = shared_.gate, executor = executor(), ticket,
                          id = frame->id](Reply reply) {
       auto answer = reply.ok ? resolve_frame(id, reply.json) : reject_frame(id, reply.json);
@@ -218,11 +224,7 @@ class SimSession final : public WsSession {
 
   void ended() override { shared_.sim.ended(connection_); }
 
-  void on_text(std::string text) override {
-    auto reply = shared_.sim.handle(text, connection_);
-    if (!reply) return close_for_breach(reply.error().message);
-    send(std::move(*reply));
-  }
+  void on_text(std::string_view text) override { send(shared_.sim.handle(text, connection_)); }
 
   SimConnection connection_;
 };

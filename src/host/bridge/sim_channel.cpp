@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <span>
 
 #include <nlohmann/json.hpp>
 
@@ -65,9 +66,22 @@ std::string value_text(const json& value) {
   return {bytes.begin(), bytes.end()};
 }
 
+// CF_UNICODETEXT: a text as UTF-8, or {"base64": …} as the UTF-16LE units themselves, which can
+// hold what UTF-8 cannot (a lone surrogate); the terminating NUL is added when missing.
+sim::ClipData unicode_text_of(const json& value) {
+  // The text as it stands in the request, copied no more than its conversion needs: it may be
+  // megabytes.
+  if (value.is_string()) return sim::clip::text(value.get_ref<const std::string&>());
+  if (!value.contains("base64")) return sim::clip::text(value_text(value));
+  auto units = value_bytes(value);
+  if (units.size() % 2 != 0) throw std::invalid_argument("CF_UNICODETEXT's bytes are not whole UTF-16 units");
+  if (units.size() < 2 || units[units.size() - 1] != 0 || units[units.size() - 2] != 0) units.insert(units.end(), {0, 0});
+  return sim::ClipData{os::CF_UNICODETEXT, {}, std::move(units), false};
+}
+
 sim::ClipData clip_of(const std::string& name, const json& value) {
   sim::ClipData data;
-  if (name == "CF_UNICODETEXT") data = sim::clip::text(value_text(value));
+  if (name == "CF_UNICODETEXT") data = unicode_text_of(value);
   else if (name == "HTML Format") data = sim::clip::html(value_text(value));
   else if (name == "Rich Text Format") data = sim::clip::rtf(value_text(value));
   else if (name == "CF_DIB") data = sim::clip::dib(value_bytes(value));
@@ -355,7 +369,9 @@ struct SimOps {
 
   json pastes() const {
     json all = json::array();
-    for (const auto& paste : desktop().pastes(app()))
+    const auto read = desktop().pastes(app());
+    const auto from = std::min(request.value("from", std::size_t{0}), read.size());
+    for (const auto& paste : std::span(read).subspan(from))
       all.push_back({{"opened", paste.opened}, {"format", paste.format}, {"base64", base64::encode(paste.bytes)}});
     return all;
   }
@@ -462,9 +478,9 @@ SimChannel::SimChannel(App app)
         return SimOps{*this, no_request, nobody}.screen().dump();
       }) {}
 
-Result<std::string> SimChannel::handle(std::string_view text, const SimConnection& from) {
+std::string SimChannel::handle(std::string_view text, const SimConnection& from) {
   json request = json::parse(text, nullptr, false);
-  if (request.is_discarded()) return fail("the request is not JSON");
+  if (request.is_discarded()) return json{{"ok", false}, {"error", "the request is not JSON"}}.dump();
   json reply = reply_to(request, SimOps{*this, request, from});
   if (request.is_object() && request.contains("id")) reply["id"] = request.at("id");
   return reply.dump();

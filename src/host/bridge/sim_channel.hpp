@@ -8,7 +8,8 @@
 // numbers. A rectangle is [left, top, right, bottom]. An application is named by its image name
 // ("app": "notepad.exe"), as it was added.
 //
-//   A frame that is not JSON ends the connection, like a page's malformed IPC frame.
+//   A frame that is not JSON is answered {"ok":false,"error":"the request is not JSON"}, and the
+//   connection stays.
 //
 //   op                fields                                     value
 //   windows           —                                          [{hwnd,pid,thread,class,title,visible,
@@ -28,7 +29,9 @@
 //                     NAME: "CF_UNICODETEXT", "HTML Format", "Rich Text Format", "CF_DIB",
 //                     "CF_BITMAP", "CF_HDROP", or any registered format's name.
 //                     VALUE: a text; {"base64": B}; for CF_HDROP a list of paths; any object
-//                     form may add "delayed": true (rendered when asked for)
+//                     form may add "delayed": true (rendered when asked for). CF_UNICODETEXT's
+//                     {"base64": B} is its UTF-16LE units as they are (a lone surrogate too),
+//                     its NUL added when missing
 //   focus             app | hwnd                                 bool
 //   type              text | keys: [{vk, up?} | {pause_ms}]      bool (text: false when a
 //                                                                character has no key); a
@@ -53,7 +56,8 @@
 //                                                                grayed,checked}],chosen}]
 //   answer_open_dialog, answer_save_dialog   path (null cancels) null
 //   answer_message_box button                                    null
-//   pastes            app                                        [{opened,format,base64}]
+//   pastes            app, from?                                 [{opened,format,base64}], those
+//                                                                from the index `from` on (0)
 //   typed_text        app                                        text
 //   journal           call?                                      [{call,args,at_ms}]
 //   clear_journal     —                                          null
@@ -120,9 +124,9 @@ class SimChannel {
 
   std::uint64_t next_connection_id() { return ++connections_; }
 
-  // The reply to one request frame; may wait for the simulated programs, never for the network.
-  // Fails for a frame that is not JSON at all, which ends the connection.
-  Result<std::string> handle(std::string_view request, const SimConnection& from);
+  // The reply to one request frame, a failed one for a frame that is not JSON; may wait for the
+  // simulated programs, never for the network.
+  std::string handle(std::string_view request, const SimConnection& from);
   // The connection ended: its stream stops and its hold on the waiting mode is released.
   void ended(const SimConnection& from);
 

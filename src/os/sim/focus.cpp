@@ -61,6 +61,9 @@ void set_foreground(World& w, HWND hwnd) {
     }
   }
   if (!new_thread) return;
+  // Keys that went up while another thread was in front are up for this one too, as the
+  // keyboard's state is handed to the thread that comes to the front.
+  if (new_thread != old_thread) new_thread->keys = w.keys;
   new_thread->active = hwnd;
   notify(w, hwnd, WM_ACTIVATE, WA_ACTIVE, reinterpret_cast<LPARAM>(old));
   move_focus(w, *new_thread, hwnd);

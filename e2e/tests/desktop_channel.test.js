@@ -1,0 +1,78 @@
+// The simulated desktop's page keeps its hold on the desktop: a text that JSON cannot carry copied
+// in the editor, and a /sim connection that drops, leave typing, Ctrl+C and the hot keys working.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+
+import { copyInEditor, openDesktop, shown, sim } from "./desktop.js";
+import { eventually, useProgramAndBrowser } from "./harness.js";
+
+const session = useProgramAndBrowser();
+const ctrlV = [{ vk: 0x11 }, { vk: 0x56 }, { vk: 0x56, up: true }, { vk: 0x11, up: true }];
+
+// What `app` read with its last Ctrl+V, as UTF-16 code units.
+async function pastedUnits(page, app) {
+  const [, , pastes] = await sim(page, { op: "focus", app }, { op: "type", keys: ctrlV }, { op: "pastes", app });
+  const bytes = Buffer.from(pastes.at(-1).base64, "base64");
+  const units = [];
+  for (let i = 0; i + 1 < bytes.length; i += 2) units.push(bytes.readUInt16LE(i));
+  return units.slice(0, units.indexOf(0));
+}
+
+// The desktop is in use: keys reach the editor's application, Ctrl+C copies, a hot key shows the dock.
+async function assertUsable(page, text) {
+  await copyInEditor(page, text);
+  const [typed] = await sim(page, { op: "typed_text", app: "editor.exe" });
+  assert.ok(typed.endsWith(text), `the keys reached the editor application: …${typed.slice(-40)}`);
+  await page.keyboard.press("Control+Shift+V");
+  await eventually(() => shown(page, "main"), "the dock shown by its hot key");
+}
+
+test("a lone surrogate copied in the editor reaches the clipboard as typed, and the desktop stays usable", async () => {
+  const page = await openDesktop(session);
+  const editor = page.getByLabel("Editor text");
+  await editor.click();
+  await page.keyboard.type("half ");
+  // Half of an emoji, as a text area holds after its low half was taken away.
+  await editor.evaluate((area) => {
+    area.setRangeText("\ud83d", area.selectionStart, area.selectionEnd, "end");
+    area.dispatchEvent(new Event("input"));
+  });
+  await page.keyboard.press("Control+A");
+  await page.keyboard.press("Control+C");
+  // Clear of the editor, in the screen's lower right corner.
+  await sim(page, { op: "add_app", image: "reader.exe", title: "Reader", rect: [1400, 600, 1880, 980] });
+  await eventually(async () => {
+    const units = await pastedUnits(page, "reader.exe");
+    return units.length === 6 && units[5] === 0xd83d;
+  }, "the lone surrogate on the clipboard as typed");
+  assert.deepEqual(String.fromCharCode(...(await pastedUnits(page, "reader.exe"))), "half \ud83d");
+  await assertUsable(page, "typed after the surrogate");
+  await page.close();
+});
+
+test("a desktop page whose /sim connection drops opens it again and asks for its stream and the waiting mode", async () => {
+  const page = await session.chrome.context.newPage();
+  // The desktop's own connection is the first to /sim; the page's frames to it are recorded.
+  const connections = [];
+  await page.routeWebSocket(/\/sim$/, (socket) => {
+    const server = socket.connectToServer();
+    const sent = [];
+    connections.push({ socket, sent });
+    socket.onMessage((message) => {
+      sent.push(JSON.parse(message).op);
+      server.send(message);
+    });
+  });
+  await openDesktop(session, page);
+  const first = connections[0];
+  assert.deepEqual(first.sent.slice(0, 2), ["wait_for_user", "apps"]);
+  const before = connections.length;
+  await first.socket.close();
+  await eventually(
+    () => connections.slice(before).some(({ sent }) => sent.includes("watch") && sent.includes("wait_for_user")),
+    "a new connection with the stream and the waiting mode asked for again",
+    400,
+  );
+  await assertUsable(page, "typed after the drop");
+  await page.close();
+});
