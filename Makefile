@@ -1,7 +1,7 @@
 # The project's commands; README.md explains them.
 JOBS ?= $(shell nproc)
 
-.PHONY: setup test wine-test fuzz bench run clean
+.PHONY: setup test windows wine-test fuzz bench run clean
 
 setup:
 	bash scripts/setup
@@ -19,6 +19,17 @@ test: setup
 	cmake --build --preset tsan -j $(JOBS)
 	ctest --preset tsan -j $(JOBS)
 
+# The cross build with MinGW-w64 in build/cross: the whole program as quorbin.exe and the seam's
+# conformance tests. The static MinGW libraries come from scripts/mingw-libraries, which builds
+# them once per machine into the user's cache and reuses them after; the build tools and the
+# embedded page come from the native build tree $(1).
+define cross_build
+prefix="$$(JOBS=$(JOBS) bash scripts/mingw-libraries)" && \
+  cmake -S cross -B build/cross -G Ninja -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake -DCMAKE_UNITY_BUILD=ON \
+    -DQUORBIN_MINGW_PREFIX="$$prefix" -DQUORBIN_NATIVE_BUILD=$(CURDIR)/$(1)
+cmake --build build/cross -j $(JOBS)
+endef
+
 # The seam's real backend, cross-built with MinGW-w64, and its conformance tests under Wine in a
 # fresh prefix that is thrown away afterwards; part of `test`, after the dev tests.
 define wine_test
@@ -29,6 +40,12 @@ endef
 
 wine-test: setup
 	$(wine_test)
+
+# build/cross/quorbin.exe, with a native release build of the tools in build/native.
+windows: setup
+	cmake -S . -B build/native -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DCMAKE_UNITY_BUILD=ON
+	cmake --build build/native -j $(JOBS) --target quorbin_icon_maker generated/embedded_asset_table.cpp
+	$(call cross_build,build/native)
 
 # Every fuzz harness for FUZZ_SECONDS, in parallel; `test` runs each for 10 s.
 FUZZ_SECONDS ?= 180

@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "util/clock.hpp"
+#include "util/open_file.hpp"
 
 namespace quorbin::backup {
 namespace {
@@ -35,7 +36,7 @@ struct FileCloser {
 // The whole file, reading no further than one byte past the limit, whatever the metadata said:
 // a file that grows while it is read is refused as soon as it passes the limit.
 std::variant<std::string, TooLarge, Error> read_limited(const std::filesystem::path& path) {
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+  std::unique_ptr<std::FILE, FileCloser> file(util::open_file(path, "rb"));
   if (!file) return Error{system_text(errno)};
   std::string bytes;
   std::array<char, 1 << 16> buffer{};

@@ -16,29 +16,20 @@
 #include <system_error>
 #include <utility>
 
+#include "host/handover_wire.hpp"
 #include "host/runtime/guard.hpp"
+#include "host/single_instance_claim.hpp"
 #include "host/runtime/thread.hpp"
-#include "util/clock.hpp"
 #include "util/log.hpp"
 
 namespace quorbin::host {
 namespace {
 
-using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 constexpr std::string_view kSingleInstanceTarget = "quorbin_lib::host::single_instance";
 constexpr std::string_view kLockName = "instance.lock";
 constexpr std::string_view kSocketName = "instance.sock";
-// A hand-over on the wire: the magic, the argument count, each argument and then the working
-// folder, every text preceded by its length; counts and lengths are 32-bit little-endian.
-constexpr std::string_view kMagic = "QBI1";
-constexpr char kReceived = 'K';
-constexpr std::size_t kMaxHandover = 1 << 20;
-// A first instance between taking the lock and listening, or between closing its socket and
-// releasing the lock, is given this long to finish.
-constexpr int kAttempts = 20;
-constexpr auto kRetryPause = 50ms;
 
 std::string system_message(int code) { return std::error_code(code, std::generic_category()).message(); }
 
@@ -158,66 +149,6 @@ Result<std::string> receive_all(int fd, std::size_t limit) {
   }
 }
 
-void put_number(std::string& out, std::size_t number) {
-  auto value = std::uint32_t(number);
-  for (int shift = 0; shift < 32; shift += 8) out.push_back(char((value >> shift) & 0xFF));
-}
-
-void put_text(std::string& out, std::string_view text) {
-  put_number(out, text.size());
-  out.append(text);
-}
-
-std::string encode(const Handover& handover) {
-  std::string out(kMagic);
-  put_number(out, handover.arguments.size());
-  for (const auto& argument : handover.arguments) put_text(out, argument);
-  put_text(out, handover.working_folder);
-  return out;
-}
-
-class Reader {
- public:
-  explicit Reader(std::string_view bytes) : rest_(bytes) {}
-
-  std::optional<std::uint32_t> number() {
-    if (rest_.size() < 4) return std::nullopt;
-    std::uint32_t value = 0;
-    for (int i = 0; i < 4; ++i) value |= std::uint32_t(std::uint8_t(rest_[i])) << (8 * i);
-    rest_.remove_prefix(4);
-    return value;
-  }
-  std::optional<std::string> text() {
-    auto size = number();
-    if (!size || *size > rest_.size()) return std::nullopt;
-    std::string value(rest_.substr(0, *size));
-    rest_.remove_prefix(*size);
-    return value;
-  }
-  bool at_end() const { return rest_.empty(); }
-
- private:
-  std::string_view rest_;
-};
-
-Result<Handover> decode(std::string_view bytes) {
-  if (!bytes.starts_with(kMagic)) return fail("not a hand-over");
-  Reader reader(bytes.substr(kMagic.size()));
-  auto count = reader.number();
-  if (!count) return fail("truncated hand-over");
-  Handover handover;
-  for (std::uint32_t i = 0; i < *count; ++i) {
-    auto argument = reader.text();
-    if (!argument) return fail("truncated hand-over");
-    handover.arguments.push_back(std::move(*argument));
-  }
-  auto folder = reader.text();
-  if (!folder) return fail("truncated hand-over");
-  if (!reader.at_end()) return fail("trailing bytes after the hand-over");
-  handover.working_folder = std::move(*folder);
-  return handover;
-}
-
 // The confirmation of the running instance: true once it has the hand-over, false when it went
 // away before reading it (it is ending, and the lock is about to be free).
 Result<bool> await_confirmation(int fd) {
@@ -225,7 +156,7 @@ Result<bool> await_confirmation(int fd) {
     char answer = 0;
     auto got = ::recv(fd, &answer, 1, 0);
     if (got == 1) {
-      if (answer == kReceived) return true;
+      if (answer == kHandoverReceived) return true;
       return fail("the running instance answered the hand-over with an unknown byte");
     }
     if (got == 0 || errno == ECONNRESET) return false;
@@ -259,7 +190,7 @@ Result<bool> hand_over(const fs::path& path, const Handover& handover, std::chro
   if (*server != ::geteuid()) return fail("instance socket {} is served by uid {}", path.string(), *server);
 
   set_timeouts(socket->get(), timeout);
-  if (int error = send_all(socket->get(), encode(handover)); error != 0) {
+  if (int error = send_all(socket->get(), encode_handover(handover)); error != 0) {
     if (error == EPIPE || error == ECONNRESET) return false;
     return fail("cannot send the hand-over: {}", system_message(error));
   }
@@ -307,13 +238,13 @@ struct SingleInstance::State {
       return;
     }
     set_timeouts(connection.get(), timeout);
-    auto bytes = receive_all(connection.get(), kMaxHandover);
-    auto handover = bytes ? decode(*bytes) : std::unexpected(bytes.error());
+    auto bytes = receive_all(connection.get(), kMaxHandoverBytes);
+    auto handover = bytes ? decode_handover(*bytes) : std::unexpected(bytes.error());
     if (!handover) {
       log::warn(kSingleInstanceTarget, "single instance: bad hand-over: {}", handover.error().message);
       return;
     }
-    (void)send_all(connection.get(), std::string_view(&kReceived, 1));
+    (void)send_all(connection.get(), std::string_view(&kHandoverReceived, 1));
     connection = Fd();  // the second start may end now
     (void)runtime::run_guarded("single-instance callback", [&] { callback(std::move(*handover)); });
   }
@@ -369,32 +300,12 @@ fs::path default_instance_folder(std::string_view identifier) {
 
 Result<Claim> claim_single_instance(const SingleInstanceOptions& options, const Handover& self,
                                     HandoverCallback on_second_start) {
-  auto prefixed = [](const Error& error) { return std::unexpected(error.prefixed("single instance")); };
-  if (auto folder = ensure_private_folder(options.folder); !folder) return prefixed(folder.error());
-  auto socket = options.folder / kSocketName;
-  for (int attempt = 1;; ++attempt) {
-    auto lock = try_lock(options.folder / kLockName);
-    if (!lock) return prefixed(lock.error());
-    if (*lock) {
-      auto first = become_first(std::move(**lock), options, std::move(on_second_start));
-      if (!first) return prefixed(first.error());
-      return Claim{std::move(*first)};
-    }
-    auto delivered = hand_over(socket, self, options.answer_timeout);
-    if (!delivered) return prefixed(delivered.error());
-    if (*delivered) return Claim{};
-    if (attempt == kAttempts) return fail("single instance: no running instance answered at {}", socket.string());
-    util::clock().sleep_for(kRetryPause);
-  }
-}
-
-Result<std::unique_ptr<SingleInstance>> start_single_instance(const SingleInstanceOptions& options,
-                                                              const Handover& self,
-                                                              HandoverCallback on_second_start) {
-  auto claim = claim_single_instance(options, self, std::move(on_second_start));
-  if (!claim) return std::unexpected(claim.error());
-  if (claim->handed_over()) std::exit(0);
-  return std::move(claim->instance);
+  if (auto folder = ensure_private_folder(options.folder); !folder)
+    return std::unexpected(folder.error().prefixed("single instance"));
+  const auto socket = options.folder / kSocketName;
+  return claim_in_turns([&] { return try_lock(options.folder / kLockName); },
+                        [&](Fd lock) { return become_first(std::move(lock), options, std::move(on_second_start)); },
+                        [&] { return hand_over(socket, self, options.answer_timeout); }, socket.string());
 }
 
 }  // namespace quorbin::host

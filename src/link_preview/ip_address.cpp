@@ -1,8 +1,8 @@
 #include "link_preview/ip_address.hpp"
 
-#include <arpa/inet.h>
-
 #include <algorithm>
+
+#include "system_sockets.hpp"
 
 namespace quorbin::link_preview {
 namespace {

@@ -1,12 +1,10 @@
 #include "link_preview/resolver.hpp"
 
-#include <netdb.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-
 #include <algorithm>
 #include <cstring>
 #include <memory>
+
+#include "system_sockets.hpp"
 
 namespace quorbin::link_preview {
 

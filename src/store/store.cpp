@@ -35,7 +35,9 @@ Result<std::unique_ptr<Store>> open_store(const std::filesystem::path& db_path,
   std::filesystem::create_directories(thumbnails_dir, ignored);
   if (db_path.has_parent_path()) std::filesystem::create_directories(db_path.parent_path(), ignored);
 
-  const std::string& path = db_path.native();
+  // SQLite takes UTF-8 everywhere; on Windows the native form is UTF-16.
+  const std::u8string utf8_path = db_path.u8string();
+  const std::string path(utf8_path.begin(), utf8_path.end());
   if (!utf8::is_valid(path)) return fail("database path is not valid Unicode: {}", utf8::decode_lossy(path));
   if (path.find('\0') != std::string::npos) return fail("database path contains a NUL character");
 

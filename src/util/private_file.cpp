@@ -1,0 +1,33 @@
+#include "util/private_file.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace quorbin::util {
+namespace {
+
+Result<> write_all(int fd, std::string_view text) {
+  while (!text.empty()) {
+    ssize_t n = ::write(fd, text.data(), text.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return fail("{}", std::strerror(errno));
+    text.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return {};
+}
+
+}  // namespace
+
+Result<> create_private_file(const std::filesystem::path& path, std::string_view contents) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return fail("cannot create {}: {}", path.string(), std::strerror(errno));
+  auto written = write_all(fd, contents);
+  if (written && ::fsync(fd) != 0) written = fail("{}", std::strerror(errno));
+  ::close(fd);
+  return written;
+}
+
+}  // namespace quorbin::util
