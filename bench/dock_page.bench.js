@@ -5,8 +5,6 @@
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
-import { hideDock, openDock, seedHistory, showDock } from "../e2e/tests/dock.js";
-import { eventually, pageModuleSource, startBrowser, startProgram } from "../e2e/tests/harness.js";
 
 const SHOWINGS = 15;
 const KEYSTROKES = "seeded item 04";
@@ -99,7 +97,11 @@ function report(name, value, unit, budget) {
 }
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
+// Named before the harness loads, which reads it once as it is imported: `make bench` builds the
+// release build only.
 process.env.QUORBIN_PROGRAM ??= path.join(repo, "build", "release", "quorbin");
+const { hideDock, openDock, seedHistory, showDock } = await import("../e2e/tests/dock.js");
+const { eventually, pageModuleSource, startBrowser, startProgram } = await import("../e2e/tests/harness.js");
 const session = { program: await startProgram(), chrome: await startBrowser() };
 try {
   await session.chrome.context.addInitScript(watchShowTrigger);
