@@ -1,7 +1,7 @@
 # The project's commands; README.md explains them.
 JOBS ?= $(shell nproc)
 
-.PHONY: setup test windows wine-test fuzz bench run clean
+.PHONY: setup test windows wine-test fuzz bench run dev clean
 
 setup:
 	bash scripts/setup
@@ -66,6 +66,13 @@ run: setup
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS) --target quorbin
 	bash scripts/run
+
+# As `run`, with the windows' pages from the page's development server, which reloads them on
+# every edit under ui/ (scripts/dev).
+dev: setup
+	cmake --preset dev
+	cmake --build --preset dev -j $(JOBS) --target quorbin
+	bash scripts/dev
 
 clean:
 	rm -rf build

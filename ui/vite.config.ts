@@ -24,7 +24,8 @@ function onDemandModule(id: string): Plugin {
 // script module, one module loaded on demand (the file dialogs), one style sheet and the icon.
 export default defineConfig({
   plugins: [react(), onDemandModule(dialogModule)],
-  server: { port: 1420, strictPort: true },
+  // `make dev`: the bridge takes the windows' pages from here, and only ever from 127.0.0.1.
+  server: { host: "127.0.0.1", port: 1420, strictPort: true },
   build: {
     target: "es2022",
     cssCodeSplit: false,

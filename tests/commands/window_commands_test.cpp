@@ -3,6 +3,7 @@
 #include "commands/command_fixture.hpp"
 #include "commands/hit_region.hpp"
 #include "os/win32/dwm.hpp"
+#include "os/win32/errors.hpp"
 #include "os/win32/gdi.hpp"
 #include "os/win32/window.hpp"
 

@@ -32,6 +32,22 @@ HttpAnswer desktop_file(std::span<const EmbeddedAsset> desktop_page, const std::
 
 }  // namespace
 
+std::optional<WindowPath> window_path(std::string_view path) {
+  if (!path.starts_with(kWindowPrefix)) return std::nullopt;
+  std::string_view rest = path.substr(kWindowPrefix.size());
+  const auto slash = rest.find('/');
+  return WindowPath{rest.substr(0, slash), slash == std::string_view::npos ? std::string(kPagePath) : std::string(rest.substr(slash))};
+}
+
+bool answered_by_bridge(std::string_view path, bool serves_desktop) {
+  return path == "/" || (serves_desktop && desktop_key(path));
+}
+
+std::string with_window_globals(std::string_view html, std::string_view label, const WebViewSettingsOf& settings_of,
+                                bool serves_desktop) {
+  return with_page_globals(html, {std::string(label), settings_of(label).browser_accelerator_keys, serves_desktop});
+}
+
 HttpAnswer answer_get(const EmbeddedAssetTable& assets, std::span<const EmbeddedAsset> desktop_page,
                       std::string_view target, std::string_view token, const WebViewSettingsOf& settings_of) {
   const std::string_view path = path_of(target);
@@ -40,14 +56,11 @@ HttpAnswer answer_get(const EmbeddedAssetTable& assets, std::span<const Embedded
     return HttpAnswer{302, "", "", {{"Location", std::string(landing)}, {"Set-Cookie", admission_cookie(token)}}};
   }
   if (auto key = desktop_key(path); key && !desktop_page.empty()) return desktop_file(desktop_page, *key);
-  if (!path.starts_with(kWindowPrefix)) return from_asset(serve_asset(assets, path));
-  std::string_view rest = path.substr(kWindowPrefix.size());
-  const auto slash = rest.find('/');
-  const std::string_view label = rest.substr(0, slash);
-  const std::string key = slash == std::string_view::npos ? std::string(kPagePath) : std::string(rest.substr(slash));
-  ServedAsset asset = serve_asset(assets, key);
-  if (asset.path == kPagePath && !label.empty())
-    asset.body = with_page_globals(asset.body, {std::string(label), settings_of(label).browser_accelerator_keys, !desktop_page.empty()});
+  const auto window = window_path(path);
+  if (!window) return from_asset(serve_asset(assets, path));
+  ServedAsset asset = serve_asset(assets, window->file);
+  if (asset.path == kPagePath && !window->label.empty())
+    asset.body = with_window_globals(asset.body, window->label, settings_of, !desktop_page.empty());
   return from_asset(std::move(asset));
 }
 

@@ -1,4 +1,5 @@
-// The one file that includes Beast: it is slow to compile.
+// With the development server's proxy, one of the two files that include Beast: they are slow to
+// compile.
 #include <utility>  // Boost 1.74's Asio needs it first under C++23.
 
 #include "host/bridge/server.hpp"
@@ -17,6 +18,8 @@
 #include <boost/beast/websocket.hpp>
 
 #include "host/bridge/admission.hpp"
+#include "host/bridge/dev_server.hpp"
+#include "host/bridge/dev_server_proxy.hpp"
 #include "host/bridge/ipc_frames.hpp"
 #include "host/bridge/page_answer.hpp"
 #include "host/bridge/reply_order.hpp"
@@ -67,6 +70,8 @@ struct Shared {
   std::uint16_t port = 0;
   const EmbeddedAssetTable& assets;
   std::span<const EmbeddedAsset> desktop_page;
+  // The port of the page's development server on 127.0.0.1, when the windows' pages come from it.
+  std::optional<std::uint16_t> dev_server;
   std::shared_ptr<Gate> gate;
   SimChannel sim;
   // The page connections, detached from the application when the server stops. Network
@@ -253,6 +258,8 @@ class HttpSession final : public std::enable_shared_from_this<HttpSession> {
     if (facts.upgrade) return upgrade(std::move(request));
     if (request.method() != http::verb::get && request.method() != http::verb::head)
       return respond(empty(request, http::status::method_not_allowed), false);
+    if (shared_.dev_server && !answered_by_bridge(path_of(facts.target), !shared_.desktop_page.empty()))
+      return from_dev_server(std::move(request));
     respond(from_answer(request, answer_get(shared_.assets, shared_.desktop_page, facts.target, shared_.token, web_view_settings_of(shared_.app))),
             false);
   }
@@ -265,8 +272,28 @@ class HttpSession final : public std::enable_shared_from_this<HttpSession> {
       session = std::make_shared<IpcSession>(stream_.release_socket(), shared_, std::string(*label));
     else if (path == "/sim")
       session = std::make_shared<SimSession>(stream_.release_socket(), shared_);
+    else if (path != "/ipc" && shared_.dev_server)
+      return tunnel_to_dev_server(stream_.release_socket(), request, beast::buffers_to_string(buffer_.data()), *shared_.dev_server);
     if (!session) return respond(empty(request, http::status::not_found), true);
     session->run(std::move(request));
+  }
+
+  // A window's page goes to the development server as the file it names, and comes back told its
+  // label like the embedded one; every other path goes as it is.
+  void from_dev_server(Request request) {
+    const std::string target(view(request.target()));
+    const std::string_view path = path_of(target);
+    const auto window = window_path(path);
+    std::string label = window ? std::string(window->label) : std::string();
+    std::string upstream = window ? window->file + target.substr(path.size()) : target;
+    fetch_from_dev_server(stream_.get_executor(), *shared_.dev_server, request, std::move(upstream),
+                          [self = shared_from_this(), request, label = std::move(label)](HttpAnswer answer) {
+                            auto& shared = self->shared_;
+                            if (!label.empty() && answer.status == 200 && answer.content_type.starts_with("text/html"))
+                              answer.body = with_window_globals(answer.body, label, web_view_settings_of(shared.app),
+                                                                !shared.desktop_page.empty());
+                            self->respond(from_answer(request, std::move(answer)), false);
+                          });
   }
 
   static http::response<http::string_body> empty(const Request& request, http::status status) {
@@ -311,8 +338,9 @@ class HttpSession final : public std::enable_shared_from_this<HttpSession> {
 
 class BeastServer final : public Server {
  public:
-  BeastServer(App app, const EmbeddedAssetTable& assets, std::span<const EmbeddedAsset> desktop_page, std::string token)
-      : shared_{app, std::move(token), 0, assets, desktop_page, std::make_shared<Gate>(), SimChannel(std::move(app)), {}},
+  BeastServer(App app, const EmbeddedAssetTable& assets, std::span<const EmbeddedAsset> desktop_page, std::string token,
+              std::optional<std::uint16_t> dev_server)
+      : shared_{app, std::move(token), 0, assets, desktop_page, dev_server, std::make_shared<Gate>(), SimChannel(std::move(app)), {}},
         acceptor_(io_) {}
 
   ~BeastServer() override {
@@ -366,8 +394,12 @@ Result<std::unique_ptr<Server>> Server::start(App app, std::uint16_t port, std::
                                               std::span<const EmbeddedAsset> desktop_page) {
   if (app.context().assets == nullptr) return fail("the application context has no embedded assets");
   const EmbeddedAssetTable& assets = *app.context().assets;
-  auto server = std::make_unique<BeastServer>(std::move(app), assets, desktop_page, std::move(token));
+  auto dev_server = dev_server_from_environment();
+  if (!dev_server) return std::unexpected(dev_server.error());
+  auto server = std::make_unique<BeastServer>(std::move(app), assets, desktop_page, std::move(token), *dev_server);
   if (auto listening = server->listen(port); !listening) return std::unexpected(listening.error());
+  if (*dev_server)
+    log::info(kServerTarget, "the windows' pages come from the development server at http://127.0.0.1:{}", **dev_server);
   return server;
 }
 

@@ -18,7 +18,8 @@ namespace quorbin::host::bridge {
 class Server {
  public:
   // Listens on 127.0.0.1:`port` (0: any free port) and starts the network thread. A non-empty
-  // `desktop_page` is served at /desktop, where admission then leads.
+  // `desktop_page` is served at /desktop, where admission then leads. When QUORBIN_DEV_SERVER
+  // names the page's development server, every other page file comes from there.
   static Result<std::unique_ptr<Server>> start(App app, std::uint16_t port, std::string token,
                                                std::span<const EmbeddedAsset> desktop_page = {});
   virtual ~Server() = default;
