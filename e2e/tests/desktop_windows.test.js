@@ -3,7 +3,8 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { copyInEditor, frame, frameOf, listItems, openDesktop, programWindow, SCALE, shown, sim } from "./desktop.js";
+import { copyInEditor, dockHidden, frame, frameOf, listItems, openDesktop, programWindow, SCALE, shown, sim } from "./desktop.js";
+import { untilIdle } from "./sim.js";
 import { eventually, useProgramAndBrowser } from "./harness.js";
 
 const session = useProgramAndBrowser();
@@ -48,6 +49,10 @@ test("the dock stands over the taskbar: its lower edge is its own, and a card me
   assert.equal(await ownerAt(page, rowBox.x + rowBox.width / 2, rowBox.y + rowBox.height / 2), "main", "Delete is drawn over everything");
   await row.click({ timeout: 5000 });
   await eventually(async () => !(await listItems(page)).some((item) => item.textPreview === "a note to delete"), "the note deleted");
+  // The dock stays shown across a reload of the desktop page; the next test needs it hidden.
+  await untilIdle(page);
+  await page.keyboard.press("Control+Shift+V");
+  await dockHidden(page, "the hot key pressed again");
   await page.close();
 });
 

@@ -72,8 +72,9 @@ test("a pinned card's pin is amber in both themes, and in the light one Restore 
 
   await page.evaluate(() => localStorage.setItem("quorbin.theme", "light"));
   await page.reload();
-  await page.waitForSelector('.dock-shell[data-visible="0"]');
-  await showDock(page);
+  // The dock window stays shown across the reload, and the reloaded page shows its content as the
+  // shell answers its load-time settle.
+  await page.waitForSelector('.dock-shell[data-visible="1"]');
   await note.hover();
   assert.equal(await iconColour(unpin), amber, "the pin in the light theme");
   await unpin.hover();
@@ -112,8 +113,8 @@ test("centred chips that do not fit start at the row's left edge, so the first c
       for (const [key, value] of Object.entries(settings)) localStorage.setItem(key, value);
     }, settings);
     await page.reload();
-    await page.waitForSelector('.dock-shell[data-visible="0"]');
-    await showDock(page);
+    // Shown by the test before, the dock window stays shown across the reload.
+    await page.waitForSelector('.dock-shell[data-visible="1"]');
   };
 
   await reloadWith({ "quorbin.theme": "dark", "quorbin.chipAlignment.v1": "center" });
