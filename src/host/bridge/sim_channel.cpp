@@ -149,8 +149,10 @@ json waiting_json(const sim::MessageBoxRequest& box) {
           {"caption", optional_json(box.caption)}, {"type", box.type}};
 }
 
-// A reply's value that its op wrote as JSON text itself.
+// A reply's value that its op wrote as JSON text itself; one of megabytes reserves the room for
+// the reply's opening and closing around it.
 struct WrittenJson {
+  static constexpr std::string_view kOpening = R"({"ok":true,"value":)";
   std::string text;
 };
 using Value = std::variant<json, WrittenJson>;
@@ -380,15 +382,18 @@ struct SimOps {
   // would copy and escape a character at a time, though base64 needs no escaping.
   WrittenJson pastes() const {
     const auto read = desktop().pastes(app(), request.value("from", std::size_t{0}));
-    std::vector<std::string> encoded;
-    std::size_t size = 2;
-    for (const auto& paste : read) size += (encoded.emplace_back(base64::encode(paste.bytes))).size() + 64;
+    // Sized once, the reply's opening and closing included.
+    std::size_t size = WrittenJson::kOpening.size() + 64;
+    for (const auto& paste : read) size += paste.bytes.size() / 3 * 4 + 64;
     WrittenJson all;
     all.text.reserve(size);
     all.text += '[';
-    for (std::size_t i = 0; i < read.size(); ++i)
-      fmt::format_to(std::back_inserter(all.text), R"({}{{"opened":{},"format":{},"base64":"{}"}})", i ? "," : "",
-                     read[i].opened, read[i].format, encoded[i]);
+    for (std::size_t i = 0; i < read.size(); ++i) {
+      fmt::format_to(std::back_inserter(all.text), R"({}{{"opened":{},"format":{},"base64":")", i ? "," : "", read[i].opened,
+                     read[i].format);
+      base64::encode_into(all.text, read[i].bytes);
+      all.text += R"("})";
+    }
     all.text += ']';
     return all;
   }
@@ -485,13 +490,10 @@ std::string failure(std::string error, const json& request) { return written(jso
 std::string success(Value value, const json& request) {
   auto* text = std::get_if<WrittenJson>(&value);
   if (!text) return written(json{{"ok", true}, {"value", std::move(std::get<json>(value))}}, request);
-  const json* id = id_of(request);
-  const std::string id_text = id ? id->dump() : "";
-  std::string reply;
-  reply.reserve(text->text.size() + id_text.size() + 32);
-  reply += R"({"ok":true,"value":)";
-  reply += text->text;
-  if (id) reply += R"(,"id":)" + id_text;
+  // In the value's own text, which has the room: a copy would be megabytes of fresh memory.
+  std::string reply = std::move(text->text);
+  reply.insert(0, WrittenJson::kOpening);
+  if (const json* id = id_of(request)) reply += R"(,"id":)" + id->dump();
   reply += '}';
   return reply;
 }
