@@ -12,6 +12,8 @@
 namespace quorbin::base64 {
 
 std::string encode(std::span<const std::uint8_t> bytes);
+// Appends the encoding to `out`, for a caller that writes megabytes into a text of its own.
+void encode_into(std::string& out, std::span<const std::uint8_t> bytes);
 std::string encode(std::string_view bytes);
 
 // Failures: "Invalid symbol {}, offset {}." (the byte's value and its offset), "Invalid input

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <algorithm>
 #include <map>
+#include <span>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -121,6 +124,36 @@ TEST_F(Sim, PastesAreReadFromAnIndexOn) {
   EXPECT_EQ(texts({{"op", "pastes"}, {"app", "editor.exe"}}), (Texts{one, two}));
   EXPECT_EQ(texts({{"op", "pastes"}, {"app", "editor.exe"}, {"from", 1}}), (Texts{two}));
   EXPECT_EQ(texts({{"op", "pastes"}, {"app", "editor.exe"}, {"from", 5}}), Texts{});
+}
+
+// A document of megabytes, with escapes as a browser writes them and characters beyond ASCII,
+// travels through a copy and the editor's paste as it was, and the replies keep their id.
+TEST_F(Sim, ALargeTextIsCopiedAndPastedAsItWas) {
+  auto sim = connect("/sim");
+  ASSERT_EQ(ask(*sim, {{"op", "add_app"}, {"image", "editor.exe"}})["ok"], true);
+  ASSERT_EQ(ask(*sim, {{"op", "focus"}, {"app", "editor.exe"}})["value"], true);
+  const std::string line = R"(\"quoted\"\\tab\t\u00e9\u044f\ud83d\ude00 ёж 😀 end\r\n)";
+  const std::u16string unit = u"\"quoted\"\\tab\t\u00e9\u044f\U0001F600 ёж \U0001F600 end\r\n";
+  std::string escaped;
+  std::u16string expected;
+  while (expected.size() < (std::size_t{1} << 20)) {
+    escaped += line;
+    expected += unit;
+  }
+  sim->send_text(R"({"op":"copy","app":"editor.exe","id":"c","formats":{"CF_UNICODETEXT":")" + escaped + R"("}})");
+  EXPECT_EQ(json::parse(sim->read_text()), (json{{"ok", true}, {"value", true}, {"id", "c"}}));
+  ask(*sim, {{"op", "press"}, {"vks", {0x11, 'V'}}});
+  const json pasted = ask(*sim, {{"op", "pastes"}, {"app", "editor.exe"}, {"id", 7}});
+  ASSERT_EQ(pasted["id"], 7);
+  ASSERT_EQ(pasted["value"].size(), 1u) << pasted.dump().substr(0, 200);
+  EXPECT_EQ(pasted["value"][0]["opened"], true);
+  EXPECT_EQ(pasted["value"][0]["format"], os::CF_UNICODETEXT);
+  const auto bytes = base64::decode(pasted["value"][0]["base64"].get<std::string>());
+  ASSERT_TRUE(bytes);
+  const std::u16string with_nul = expected + u'\0';
+  EXPECT_TRUE(std::ranges::equal(*bytes, std::span(reinterpret_cast<const std::uint8_t*>(with_nul.data()), with_nul.size() * 2)));
+  // The editor's document holds the text up to its NUL.
+  EXPECT_EQ(ask(*sim, {{"op", "typed_text"}, {"app", "editor.exe"}})["value"], json::parse('"' + escaped + '"'));
 }
 
 json window_rect(WsClient& sim, const std::string& label) {

@@ -28,6 +28,9 @@ TEST(Base64, EncodesWithPaddingAndDecodesBack) {
     SCOPED_TRACE(c.encoded);
     EXPECT_EQ(encode(c.plain), c.encoded);
     EXPECT_EQ(encode(std::span<const std::uint8_t>(bytes_of(c.plain))), c.encoded);
+    std::string appended = "text:";
+    encode_into(appended, bytes_of(c.plain));
+    EXPECT_EQ(appended, "text:" + c.encoded);
     auto decoded = decode(c.encoded);
     ASSERT_TRUE(decoded) << decoded.error().message;
     EXPECT_EQ(*decoded, bytes_of(c.plain));

@@ -33,14 +33,15 @@ Result<> BridgePlugin::start(const App& app) {
   // settings; a port named in the environment wins.
   const auto kept = asked->has_value() ? std::nullopt : port_of_bridge_file(*folder);
   token_ = new_token();
-  auto server = Server::start(app, asked->value_or(kept.value_or(0)), token_, desktop_page_);
+  const std::uint16_t port = asked->value_or(kept.value_or(0));
+  auto server = Server::start(app, port, token_, desktop_page_);
   if (!server && kept) {
     const std::string refusal = server.error().message;
     server = Server::start(app, 0, token_, desktop_page_);
     if (server)
       log::warn(kBridgePluginTarget,
                 "bridge: the port of the last run is not free ({}); the page settings kept at {} are not visible at {}",
-                refusal, bridge_url(*kept), bridge_url((*server)->port()));
+                refusal, bridge_url(port), bridge_url((*server)->port()));
   }
   if (!server) return std::unexpected(server.error());
   server_ = std::move(*server);

@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
-#include <span>
+#include <iterator>
+#include <variant>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "os/sim/journal.hpp"
 #include "os/win32/clipboard.hpp"
 #include "util/base64.hpp"
 #include "util/clock.hpp"
+#include "util/json_reader.hpp"
 #include "util/utf8.hpp"
 
 namespace quorbin::host::bridge {
@@ -145,6 +148,14 @@ json waiting_json(const sim::MessageBoxRequest& box) {
   return {{"kind", "message_box"}, {"owner", handle_json(box.owner)}, {"text", box.text},
           {"caption", optional_json(box.caption)}, {"type", box.type}};
 }
+
+// A reply's value that its op wrote as JSON text itself; one of megabytes reserves the room for
+// the reply's opening and closing around it.
+struct WrittenJson {
+  static constexpr std::string_view kOpening = R"({"ok":true,"value":)";
+  std::string text;
+};
+using Value = std::variant<json, WrittenJson>;
 
 constexpr std::string_view kScreenEventPrefix = R"({"event":"screen","value":)";
 
@@ -367,12 +378,23 @@ struct SimOps {
     return path.get<std::string>();
   }
 
-  json pastes() const {
-    json all = json::array();
-    const auto read = desktop().pastes(app());
-    const auto from = std::min(request.value("from", std::size_t{0}), read.size());
-    for (const auto& paste : std::span(read).subspan(from))
-      all.push_back({{"opened", paste.opened}, {"format", paste.format}, {"base64", base64::encode(paste.bytes)}});
+  // Written out here rather than by the library: a paste's base64 is megabytes, which its writer
+  // would copy and escape a character at a time, though base64 needs no escaping.
+  WrittenJson pastes() const {
+    const auto read = desktop().pastes(app(), request.value("from", std::size_t{0}));
+    // Sized once, the reply's opening and closing included.
+    std::size_t size = WrittenJson::kOpening.size() + 64;
+    for (const auto& paste : read) size += paste.bytes.size() / 3 * 4 + 64;
+    WrittenJson all;
+    all.text.reserve(size);
+    all.text += '[';
+    for (std::size_t i = 0; i < read.size(); ++i) {
+      fmt::format_to(std::back_inserter(all.text), R"({}{{"opened":{},"format":{},"base64":")", i ? "," : "", read[i].opened,
+                     read[i].format);
+      base64::encode_into(all.text, read[i].bytes);
+      all.text += R"("})";
+    }
+    all.text += ']';
     return all;
   }
 
@@ -403,7 +425,7 @@ struct SimOps {
 
 namespace {
 
-using Op = std::function<json(const SimOps&)>;
+using Op = std::function<Value(const SimOps&)>;
 
 // How long "idle" waits for a program that is still busy; a test sees false and fails.
 constexpr std::chrono::milliseconds kIdleLimit{10'000};
@@ -456,17 +478,39 @@ const std::map<std::string, Op, std::less<>>& operations() {
   return ops;
 }
 
-json reply_to(const json& request, const SimOps& ops) {
+const json* id_of(const json& request) { return request.is_object() && request.contains("id") ? &request.at("id") : nullptr; }
+
+std::string written(json reply, const json& request) {
+  if (const json* id = id_of(request)) reply["id"] = *id;
+  return reply.dump();
+}
+
+std::string failure(std::string error, const json& request) { return written(json{{"ok", false}, {"error", std::move(error)}}, request); }
+
+std::string success(Value value, const json& request) {
+  auto* text = std::get_if<WrittenJson>(&value);
+  if (!text) return written(json{{"ok", true}, {"value", std::move(std::get<json>(value))}}, request);
+  // In the value's own text, which has the room: a copy would be megabytes of fresh memory.
+  std::string reply = std::move(text->text);
+  reply.insert(0, WrittenJson::kOpening);
+  if (const json* id = id_of(request)) reply += R"(,"id":)" + id->dump();
+  reply += '}';
+  return reply;
+}
+
+std::string reply_to(const json& request, const SimOps& ops) {
   if (!request.is_object() || !request.contains("op") || !request.at("op").is_string())
-    return json{{"ok", false}, {"error", "the request names no op"}};
+    return failure("the request names no op", request);
   const auto& name = request.at("op").get_ref<const std::string&>();
   auto op = operations().find(name);
-  if (op == operations().end()) return json{{"ok", false}, {"error", "unknown op " + name}};
+  if (op == operations().end()) return failure("unknown op " + name, request);
+  Value value;
   try {
-    return json{{"ok", true}, {"value", op->second(ops)}};
+    value = op->second(ops);
   } catch (const std::exception& e) {
-    return json{{"ok", false}, {"error", fmt::format("{}: {}", name, e.what())}};
+    return failure(fmt::format("{}: {}", name, e.what()), request);
   }
+  return success(std::move(value), request);
 }
 
 }  // namespace
@@ -479,11 +523,11 @@ SimChannel::SimChannel(App app)
       }) {}
 
 std::string SimChannel::handle(std::string_view text, const SimConnection& from) {
-  json request = json::parse(text, nullptr, false);
-  if (request.is_discarded()) return json{{"ok", false}, {"error", "the request is not JSON"}}.dump();
-  json reply = reply_to(request, SimOps{*this, request, from});
-  if (request.is_object() && request.contains("id")) reply["id"] = request.at("id");
-  return reply.dump();
+  // The strict reader rather than the library's parser: a copy's text may be megabytes, which it
+  // reads in runs rather than a character at a time.
+  auto read = quorbin::json::read<json>(text);
+  if (!read) return json{{"ok", false}, {"error", "the request is not JSON"}}.dump();
+  return reply_to(*read, SimOps{*this, *read, from});
 }
 
 void SimChannel::ended(const SimConnection& from) {

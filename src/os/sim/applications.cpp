@@ -1,5 +1,6 @@
 #include "os/sim/applications.hpp"
 
+#include <algorithm>
 #include <cstring>
 #include <future>
 #include <thread>
@@ -36,9 +37,11 @@ Application* application_of(HWND hwnd) {
 void record(Application& app, Paste paste) {
   std::lock_guard lock(app.mutex);
   if (paste.format == CF_UNICODETEXT) {
-    std::u16string text(paste.bytes.size() / 2, 0);
-    std::memcpy(text.data(), paste.bytes.data(), text.size() * 2);
-    app.text += text.substr(0, text.find(u'\0'));
+    // Up to the first NUL, copied once: a pasted text may be megabytes.
+    const std::size_t at = app.text.size();
+    app.text.resize(at + paste.bytes.size() / 2);
+    std::memcpy(app.text.data() + at, paste.bytes.data(), (app.text.size() - at) * 2);
+    app.text.resize(std::min(app.text.size(), app.text.find(u'\0', at)));
   }
   app.pastes.push_back(std::move(paste));
 }
@@ -181,9 +184,15 @@ void announce_delayed(Application& app, UINT format, std::vector<BYTE> bytes) {
   app.delayed[format] = std::move(bytes);
 }
 
-std::vector<Paste> pastes_of(Application& app) {
+std::vector<Paste> pastes_of(Application& app, std::size_t from) {
   std::lock_guard lock(app.mutex);
-  return app.pastes;
+  if (from >= app.pastes.size()) return {};
+  return {app.pastes.begin() + static_cast<std::ptrdiff_t>(from), app.pastes.end()};
+}
+
+std::size_t paste_count_of(Application& app) {
+  std::lock_guard lock(app.mutex);
+  return app.pastes.size();
 }
 
 std::u16string text_of(Application& app) {

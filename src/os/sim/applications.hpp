@@ -28,7 +28,9 @@ std::optional<std::vector<BYTE>> clip_bytes(UINT format, HANDLE handle);
 
 // The formats the application renders on request (its own thread only).
 void announce_delayed(Application& app, UINT format, std::vector<BYTE> bytes);
-std::vector<Paste> pastes_of(Application& app);
+// Those from the index `from` on.
+std::vector<Paste> pastes_of(Application& app, std::size_t from);
+std::size_t paste_count_of(Application& app);
 std::u16string text_of(Application& app);
 int render_requests_of(Application& app);
 

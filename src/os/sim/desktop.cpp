@@ -319,7 +319,7 @@ HWND Desktop::foreground() {
   return w.foreground;
 }
 
-std::vector<Paste> Desktop::pastes(const App& app) { return pastes_of(*application(app)); }
+std::vector<Paste> Desktop::pastes(const App& app, std::size_t from) { return pastes_of(*application(app), from); }
 
 std::optional<std::size_t> Desktop::paste_count(const App& app) {
   std::shared_ptr<Application> running;
@@ -329,7 +329,7 @@ std::optional<std::size_t> Desktop::paste_count(const App& app) {
     if (it == registry().apps.end()) return std::nullopt;
     running = it->second;
   }
-  return pastes_of(*running).size();
+  return paste_count_of(*running);
 }
 
 std::u16string Desktop::typed_text(const App& app) { return text_of(*application(app)); }

@@ -305,7 +305,8 @@ class Desktop {
   // left to right); none when the window has no region.
   std::optional<std::vector<RECT>> window_region_rects(HWND hwnd);
   HWND foreground();
-  std::vector<Paste> pastes(const App& app);
+  // Those from the index `from` on: one paste may be megabytes.
+  std::vector<Paste> pastes(const App& app, std::size_t from = 0);
   // How many pastes it has read; none once it has closed.
   std::optional<std::size_t> paste_count(const App& app);
   // What the application's document holds: typed characters and pasted text.
