@@ -25,26 +25,22 @@ std::unexpected<Error> invalid_symbol(char c, std::size_t offset) {
 }  // namespace
 
 void encode_into(std::string& out, std::span<const std::uint8_t> bytes) {
-  const std::size_t at = out.size();
-  // Written in place rather than a character at a time: the bytes may be megabytes.
-  out.resize_and_overwrite(at + (bytes.size() + 2) / 3 * 4, [&](char* text, std::size_t size) {
-    char* p = text + at;
-    std::size_t i = 0;
-    for (; i + 3 <= bytes.size(); i += 3) {
-      std::uint32_t n = (bytes[i] << 16) | (bytes[i + 1] << 8) | bytes[i + 2];
-      for (int shift : {18, 12, 6, 0}) *p++ = kAlphabet[(n >> shift) & 0x3F];
-    }
-    std::size_t rest = bytes.size() - i;
-    if (rest > 0) {
-      std::uint32_t n = bytes[i] << 16;
-      if (rest == 2) n |= bytes[i + 1] << 8;
-      *p++ = kAlphabet[(n >> 18) & 0x3F];
-      *p++ = kAlphabet[(n >> 12) & 0x3F];
-      *p++ = rest == 2 ? kAlphabet[(n >> 6) & 0x3F] : '=';
-      *p++ = '=';
-    }
-    return size;
-  });
+  // Reserved once: the bytes may be megabytes.
+  out.reserve(out.size() + (bytes.size() + 2) / 3 * 4);
+  std::size_t i = 0;
+  for (; i + 3 <= bytes.size(); i += 3) {
+    std::uint32_t n = (bytes[i] << 16) | (bytes[i + 1] << 8) | bytes[i + 2];
+    for (int shift : {18, 12, 6, 0}) out.push_back(kAlphabet[(n >> shift) & 0x3F]);
+  }
+  std::size_t rest = bytes.size() - i;
+  if (rest > 0) {
+    std::uint32_t n = bytes[i] << 16;
+    if (rest == 2) n |= bytes[i + 1] << 8;
+    out.push_back(kAlphabet[(n >> 18) & 0x3F]);
+    out.push_back(kAlphabet[(n >> 12) & 0x3F]);
+    out.push_back(rest == 2 ? kAlphabet[(n >> 6) & 0x3F] : '=');
+    out.push_back('=');
+  }
 }
 
 std::string encode(std::span<const std::uint8_t> bytes) {
