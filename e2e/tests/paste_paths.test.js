@@ -12,6 +12,7 @@ import { simOneFrom } from "./sim.js";
 const session = useProgramAndBrowser();
 const ipcSource = pageModuleSource("bridge/ipc.ts");
 let dock;
+const QUEUED = ["queued one", "queued two", "queued three"];
 
 // The texts the editor read from the clipboard at each of its Ctrl+V, in order.
 const pastedTexts = (page) => editorPastes(page, "editor.exe");
@@ -54,6 +55,9 @@ test("after the tray's Show Quorbin, a paste from the dock reaches the editor th
   const { page } = dock;
   await simOneFrom(page, { op: "add_app", image: "editor.exe" });
   await simOneFrom(page, { op: "focus", app: "editor.exe" });
+  // The next test's queue, copied before any paste: the monitor ignores a change within 250 ms of
+  // the program's own clipboard write, and nothing a test can wait for marks that time's end.
+  for (const text of QUEUED) await copyFrom(page, "editor.exe", { CF_UNICODETEXT: text });
   await copyFrom(page, "editor.exe", { CF_UNICODETEXT: "shown from the tray" });
   const [icon] = await simOneFrom(page, { op: "tray_icons" });
   await simOneFrom(page, { op: "choose_menu_item", text: "Show Quorbin" });
@@ -68,12 +72,12 @@ test("after the tray's Show Quorbin, a paste from the dock reaches the editor th
 
 test("Ctrl held while V repeats hands out the next queued item at each repeat", async () => {
   const { page } = dock;
-  for (const text of ["queued one", "queued two", "queued three"]) await copyFrom(page, "editor.exe", { CF_UNICODETEXT: text });
-  await startQueue(page, [2, 1, 0]);
+  // Copied by the test before, oldest first; the strip shows the newest first, after the tray's.
+  await startQueue(page, [3, 2, 1]);
   const before = (await pastedTexts(page)).length;
   await simOneFrom(page, { op: "focus", app: "editor.exe" });
   await simOneFrom(page, { op: "type", keys: heldCtrlV(3) });
-  assert.deepEqual(await nextPastes(page, before, 3, "three pastes"), ["queued one", "queued two", "queued three"]);
+  assert.deepEqual(await nextPastes(page, before, 3, "three pastes"), QUEUED);
 });
 
 // A document as a word processor writes it: tables first, then about 5,000 characters of body
