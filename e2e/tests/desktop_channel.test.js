@@ -41,11 +41,14 @@ test("a lone surrogate copied in the editor reaches the clipboard as typed, and 
   await page.keyboard.press("Control+C");
   // Clear of the editor, in the screen's lower right corner.
   await sim(page, { op: "add_app", image: "reader.exe", title: "Reader", rect: [1400, 600, 1880, 980] });
+  // Each look is another paste, which the program's own reading of the new text may hold off:
+  // the texts compared are those of the paste that found the surrogate.
+  let units = [];
   await eventually(async () => {
-    const units = await pastedUnits(page, "reader.exe");
+    units = await pastedUnits(page, "reader.exe");
     return units.length === 6 && units[5] === 0xd83d;
   }, "the lone surrogate on the clipboard as typed");
-  assert.deepEqual(String.fromCharCode(...(await pastedUnits(page, "reader.exe"))), "half \ud83d");
+  assert.deepEqual(String.fromCharCode(...units), "half \ud83d");
   await assertUsable(page, "typed after the surrogate");
   await page.close();
 });
