@@ -49,10 +49,11 @@ test("the dock stands over the taskbar: its lower edge is its own, and a card me
   assert.equal(await ownerAt(page, rowBox.x + rowBox.width / 2, rowBox.y + rowBox.height / 2), "main", "Delete is drawn over everything");
   await row.click({ timeout: 5000 });
   await eventually(async () => !(await listItems(page)).some((item) => item.textPreview === "a note to delete"), "the note deleted");
-  // The dock stays shown across a reload of the desktop page; the next test needs it hidden.
+  // The dock stays shown across a reload of the desktop page, and the next test needs it out of
+  // the way: its hot key, which showed it above, now hides it.
   await untilIdle(page);
   await page.keyboard.press("Control+Shift+V");
-  await dockHidden(page, "the hot key pressed again");
+  await dockHidden(page, "its hot key toggling it");
   await page.close();
 });
 
