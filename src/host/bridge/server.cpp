@@ -88,6 +88,9 @@ class WsSession : public std::enable_shared_from_this<WsSession> {
 
   void run(Request request) {
     ws_.read_message_max(kMaxPageFrameBytes);
+    // Each message as one frame: the stream would otherwise cut it into frames of its 4 KB write
+    // buffer, which a reply of megabytes (a paste's text) makes thousands of writes and frames.
+    ws_.auto_fragment(false);
     ws_.async_accept(request, [self = shared_from_this()](beast::error_code ec) {
       if (ec) return;
       self->opened();
