@@ -157,18 +157,28 @@ std::string collapse_white_space(std::string_view text) {
 std::u16string to_utf16(std::string_view text) {
   std::string repaired;
   const std::string_view valid = is_valid(text) ? text : std::string_view(repaired = decode_lossy(text));
+  // Sized once at one unit per byte, the most it can take, and cut to what was written: a text
+  // may be megabytes, which a unit at a time would grow and check a few million times.
   std::u16string out;
-  out.reserve(valid.size());
-  for (std::size_t pos = 0; pos < valid.size();) {
-    char32_t cp = next(valid, pos);
-    if (cp >= 0x10000) {
-      cp -= 0x10000;
-      out.push_back(static_cast<char16_t>(0xD800 | (cp >> 10)));
-      out.push_back(static_cast<char16_t>(0xDC00 | (cp & 0x3FF)));
-    } else {
-      out.push_back(static_cast<char16_t>(cp));
+  out.resize_and_overwrite(valid.size(), [&](char16_t* units, std::size_t) {
+    std::size_t written = 0;
+    for (std::size_t pos = 0; pos < valid.size();) {
+      if (const auto byte = static_cast<unsigned char>(valid[pos]); byte < 0x80) {
+        units[written++] = byte;
+        ++pos;
+        continue;
+      }
+      char32_t cp = next(valid, pos);
+      if (cp >= 0x10000) {
+        cp -= 0x10000;
+        units[written++] = static_cast<char16_t>(0xD800 | (cp >> 10));
+        units[written++] = static_cast<char16_t>(0xDC00 | (cp & 0x3FF));
+      } else {
+        units[written++] = static_cast<char16_t>(cp);
+      }
     }
-  }
+    return written;
+  });
   return out;
 }
 

@@ -62,5 +62,23 @@ TEST(Utf8, Utf16RoundTripAndLoneSurrogates) {
   EXPECT_EQ(char_count("\u0416\u0416x"), 3u);
 }
 
+// The units themselves, in runs of ASCII and of longer sequences, and with bytes that are not
+// UTF-8, each maximal invalid subpart one U+FFFD.
+TEST(Utf8, ToUtf16GivesEachCharactersUnits) {
+  struct Case {
+    std::string_view text;
+    std::u16string units;
+  };
+  const Case cases[] = {
+      {"", u""},
+      {"plain ascii", u"plain ascii"},
+      {"\xD1\x91\xD0\xB6ik \xE2\x80\x94 x", u"\u0451\u0436ik \u2014 x"},
+      {"ab\xF0\x9F\x98\x80", u"ab\xD83D\xDE00"},
+      {"\xF0\x9F\x98\x80z", u"\xD83D\xDE00z"},
+      {"a\xFF" "b\xE2\x80", u"a\uFFFD" u"b\uFFFD"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(to_utf16(c.text), c.units) << c.text;
+}
+
 }  // namespace
 }  // namespace quorbin::utf8
