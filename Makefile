@@ -30,15 +30,18 @@ prefix="$$(JOBS=$(JOBS) bash scripts/mingw-libraries)" && \
 cmake --build build/cross -j $(JOBS)
 endef
 
-# The seam's real backend, cross-built with MinGW-w64, and its conformance tests under Wine in a
-# fresh prefix that is thrown away afterwards; part of `test`, after the dev tests.
+# The cross build, with the tools and the page of the dev build, and under Wine, each in a fresh
+# prefix that is thrown away afterwards: the seam's conformance tests, then quorbin.exe checked
+# from outside on Wine's real clipboard (scripts/wine-program); part of `test`, after the dev tests.
 define wine_test
-cmake -S cross -B build/cross -G Ninja -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake -DCMAKE_UNITY_BUILD=ON
-cmake --build build/cross -j $(JOBS)
+$(call cross_build,build/dev)
 bash scripts/wine-run build/cross/conformance_tests.exe
+bash scripts/wine-program build/cross
 endef
 
 wine-test: setup
+	cmake --preset dev
+	cmake --build --preset dev -j $(JOBS) --target quorbin_icon_maker generated/embedded_asset_table.cpp
 	$(wine_test)
 
 # build/cross/quorbin.exe, with a native release build of the tools in build/native.
@@ -56,7 +59,7 @@ fuzz: setup
 bench: setup
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
-	for b in build/release/bench_*; do "$$b"; done
+	for b in build/release/bench_*; do "$$b" || exit 1; done
 	node bench/dock_page.bench.js
 	node bench/sim_clipboard.bench.js
 

@@ -21,7 +21,11 @@ function(program_sources out)
   set(found "")
   foreach(dir IN LISTS ARGN)
     file(GLOB dir_sources CONFIGURE_DEPENDS ${repo}/src/${dir}/*.cpp)
-    list(APPEND found ${dir_sources})
+    # Normalised, so that the files of "." are named as the list of POSIX files below names them.
+    foreach(file IN LISTS dir_sources)
+      cmake_path(NORMAL_PATH file)
+      list(APPEND found ${file})
+    endforeach()
   endforeach()
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
@@ -74,3 +78,10 @@ target_compile_options(resource_check PRIVATE ${win_options})
 target_compile_definitions(resource_check PRIVATE ${win_definitions})
 target_link_libraries(resource_check PRIVATE version)
 target_link_options(resource_check PRIVATE -municode)
+
+# Tells, from another process, what a running quorbin.exe has registered with Windows: its
+# windows, its tray icon and its hot keys (see desktop_check.cpp).
+add_executable(desktop_check desktop_check.cpp)
+target_compile_options(desktop_check PRIVATE ${win_options})
+target_compile_definitions(desktop_check PRIVATE ${win_definitions})
+target_link_libraries(desktop_check PRIVATE user32 shell32)

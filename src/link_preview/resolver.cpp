@@ -13,7 +13,7 @@ Result<std::vector<IpAddress>> SystemResolver::resolve(const std::string& host) 
   hints.ai_family = AF_UNSPEC;
   hints.ai_socktype = SOCK_STREAM;  // one entry per address rather than one per socket type
   addrinfo* found = nullptr;
-  if (int rc = getaddrinfo(host.c_str(), "0", &hints, &found); rc != 0) return fail(gai_strerror(rc));
+  if (int rc = getaddrinfo(host.c_str(), "0", &hints, &found); rc != 0) return fail(address_error_text(rc));
   std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> owner(found, &freeaddrinfo);
 
   std::vector<IpAddress> out;

@@ -5,3 +5,10 @@
 #include <netdb.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+
+namespace quorbin::link_preview {
+
+// getaddrinfo's error as text.
+inline const char* address_error_text(int rc) { return gai_strerror(rc); }
+
+}  // namespace quorbin::link_preview

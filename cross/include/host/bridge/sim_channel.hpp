@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "host/app.hpp"
-#include "util/error.hpp"
 
 namespace quorbin::host::bridge {
 
@@ -23,7 +22,7 @@ class SimChannel {
   explicit SimChannel(App) {}
 
   std::uint64_t next_connection_id() { return ++connections_; }
-  Result<std::string> handle(std::string_view, const SimConnection&) {
+  std::string handle(std::string_view, const SimConnection&) {
     return std::string(R"({"ok":false,"error":"this program runs on the real desktop; there is no simulation to control"})");
   }
   void ended(const SimConnection&) {}
