@@ -9,6 +9,7 @@ setup:
 test: setup
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS)
+	node scripts/compile-alone $(JOBS)
 	ctest --preset dev -j $(JOBS)
 	$(wine_test)
 	FUZZ_JOBS=$(JOBS) bash scripts/fuzz 10
