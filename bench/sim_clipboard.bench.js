@@ -55,7 +55,7 @@ async function holds(page, condition) {
   try {
     return await page.evaluate(condition);
   } catch (error) {
-    if (/context|navigated/i.test(error.message)) return false;
+    if (/^Runtime\.evaluate: .*(context|navigated)/i.test(error.message)) return false;
     throw error;
   }
 }
