@@ -62,7 +62,7 @@ bench: setup
 	cmake --build --preset release -j $(JOBS)
 	for b in build/release/bench_*; do "$$b" || exit 1; done
 	node bench/dock_page.bench.js
-	node bench/sim_clipboard.bench.js
+	node --experimental-websocket bench/sim_clipboard.bench.js
 
 # Builds the program and starts it on the simulated desktop; scripts/run prints the address that
 # leads a browser to the simulated desktop's page.

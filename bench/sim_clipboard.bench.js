@@ -2,10 +2,17 @@
 // it, asked for from inside a page the bridge served as the desktop's page asks for them: the
 // time from the request to its reply, the connection's opening included (median of several
 // rounds, each with a text of its own). Prints the figures beside their budgets; not a test.
+//
+// Chromium is driven over a bare DevTools connection that only opens the page and evaluates in
+// it, not through Playwright: Playwright enables the Network domain on every page it attaches to,
+// and Chromium then copies each WebSocket message's whole body into DevTools messages, which added
+// most of a second to the copy and almost half a second to the paste. A person's browser has no
+// DevTools attached, and that browser is what the budgets are for.
 import "./release_program.js";
 
-import { openDock } from "../e2e/tests/dock.js";
-import { evaluateWithBridge, startBrowser, startProgram } from "../e2e/tests/harness.js";
+import { simRequests } from "../e2e/tests/sim.js";
+import { admissionAddress, bridgeSources, eventually, runWithBridge, startChromium, startProgram } from "../e2e/tests/harness.js";
+import { connectDevTools } from "./cdp.js";
 import { report } from "./report.js";
 
 const MEGABYTES = 5;
@@ -39,24 +46,61 @@ async function timedRound({ sim, updated }) {
   return { copy, paste };
 }
 
-const session = { program: await startProgram(), chrome: await startBrowser() };
-try {
-  const { page } = await openDock(session);
-  const copies = [];
-  const pastes = [];
-  for (let round = 0; round < ROUNDS; round++) {
-    await page.evaluate((parameters) => (window.benchRound = parameters), { app: "editor.exe", megabytes: MEGABYTES, round });
-    const { copy, paste } = await evaluateWithBridge(page, timedRound);
-    copies.push(copy);
-    pastes.push(paste);
-  }
-  console.log(`simulated clipboard, ${MEGABYTES} MB of text: ${ROUNDS} rounds`);
-  report("/sim copy, request to reply, median", median(copies), "ms", 500);
-  report("editor's Ctrl+V and its text read, median", median(pastes), "ms", 500);
-} finally {
+// `work(argument)` evaluated in `page`: each is sent as source, as Playwright sends them.
+const evaluateIn = (page, work, argument) => page.evaluate(`(${work})(${JSON.stringify(argument)})`);
+
+// Whether `condition` (an expression) holds in `page`; false while a navigation has left the page
+// without a document to evaluate in.
+async function holds(page, condition) {
   try {
-    await session.chrome.stop();
-  } finally {
-    await session.program.stop();
+    return await page.evaluate(condition);
+  } catch (error) {
+    if (/^Runtime\.evaluate: .*(context|navigated)/i.test(error.message)) return false;
+    throw error;
   }
+}
+
+// The dock's page, admitted, once the dock has settled hidden at load. The admission's redirect
+// leads to the simulated desktop's page, which starts applications of its own: as the harness's
+// admit does, it is fetched without following the redirect, from a page of the bridge's origin
+// that runs no script (its icon, admitted by the token in its address).
+async function openDock(devTools, program) {
+  const page = await devTools.openPage(`${program.url}/icon.png?token=${program.token}`);
+  await eventually(() => holds(page, `location.origin === ${JSON.stringify(program.url)} && document.readyState === "complete"`), "the icon loading");
+  await page.evaluate(`fetch(${JSON.stringify(admissionAddress(program))}, { redirect: "manual" }).then(() => location.assign("/w/main/index.html"))`);
+  const settled = `(async () => {
+    if (location.pathname !== "/w/main/index.html" || !document.querySelector('.dock-shell[data-visible="0"]')) return false;
+    const [windows, idle] = await (${simRequests})([{ op: "windows" }, { op: "idle" }]);
+    return idle && !windows.find((window) => window.label === "main").visible;
+  })()`;
+  await eventually(() => holds(page, settled), "the dock's page settling hidden at load");
+  return page;
+}
+
+const program = await startProgram();
+try {
+  const chrome = await startChromium();
+  try {
+    const devTools = await connectDevTools(chrome.endpoint);
+    try {
+      const page = await openDock(devTools, program);
+      const copies = [];
+      const pastes = [];
+      for (let round = 0; round < ROUNDS; round++) {
+        await evaluateIn(page, (parameters) => (window.benchRound = parameters), { app: "editor.exe", megabytes: MEGABYTES, round });
+        const { copy, paste } = await evaluateIn(page, runWithBridge, bridgeSources(timedRound));
+        copies.push(copy);
+        pastes.push(paste);
+      }
+      console.log(`simulated clipboard, ${MEGABYTES} MB of text: ${ROUNDS} rounds`);
+      report("/sim copy, request to reply, median", median(copies), "ms", 500);
+      report("editor's Ctrl+V and its text read, median", median(pastes), "ms", 500);
+    } finally {
+      devTools.close();
+    }
+  } finally {
+    await chrome.stop();
+  }
+} finally {
+  await program.stop();
 }

@@ -154,7 +154,9 @@ export async function startProgram({
   };
 }
 
-export async function startBrowser() {
+// Headless Chromium with a fresh profile; resolves with its browser-wide DevTools endpoint once
+// it listens there.
+export async function startChromium() {
   const profile = mkdtempSync(path.join(tmpdir(), "quorbin-chromium-"));
   const child = startGroup(
     browserProgram,
@@ -164,15 +166,26 @@ export async function startBrowser() {
   );
   const endpoint = await firstLine(child.stderr, (line) => line.match(/DevTools listening on (ws:\S+)/)?.[1], "Chromium");
   child.stderr.resume();
-  const browser = await chromium.connectOverCDP(endpoint);
+  return {
+    endpoint,
+    async stop() {
+      await stopGroup(child);
+      rmSync(profile, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 });
+    },
+  };
+}
+
+// Chromium driven by Playwright over its DevTools endpoint.
+export async function startBrowser() {
+  const chrome = await startChromium();
+  const browser = await chromium.connectOverCDP(chrome.endpoint);
   return {
     browser,
     // The profile's own context: its pages share cookies and local storage.
     context: browser.contexts()[0],
     async stop() {
       await browser.close().catch(() => {});
-      await stopGroup(child);
-      rmSync(profile, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 });
+      await chrome.stop();
     },
   };
 }
@@ -237,23 +250,28 @@ export function pageModuleSource(entry) {
 // starts once that listener is attached; it runs in the page, so it is self-contained like
 // sim.js's functions. Resolves with what `work` returns.
 export function evaluateWithBridge(page, work) {
-  return page.evaluate(
-    async ({ ipcSource, simSource, workSource }) => {
-      const load = (source) => import(URL.createObjectURL(new Blob([source], { type: "text/javascript" })));
-      const ipc = await load(ipcSource);
-      const sim = await load(simSource);
-      const updated = new Promise((resolve) => ipc.listen("clipboard-updated", (event) => resolve(event.payload)));
-      // The listener is attached once its connection is open.
-      await ipc.invoke("item_count");
-      const { default: run } = await load(workSource);
-      return run({ ipc, sim, updated });
-    },
-    {
-      ipcSource: pageModuleSource("bridge/ipc.ts"),
-      simSource: [simRequests, copyText].map((work) => `export ${work.toString()}`).join("\n"),
-      workSource: `export default ${work.toString()}`,
-    },
-  );
+  return page.evaluate(runWithBridge, bridgeSources(work));
+}
+
+// The sources that runWithBridge loads in the page for `work`.
+export function bridgeSources(work) {
+  return {
+    ipcSource: pageModuleSource("bridge/ipc.ts"),
+    simSource: [simRequests, copyText].map((work) => `export ${work.toString()}`).join("\n"),
+    workSource: `export default ${work.toString()}`,
+  };
+}
+
+// Runs in the page: evaluateWithBridge's work, given bridgeSources' sources.
+export async function runWithBridge({ ipcSource, simSource, workSource }) {
+  const load = (source) => import(URL.createObjectURL(new Blob([source], { type: "text/javascript" })));
+  const ipc = await load(ipcSource);
+  const sim = await load(simSource);
+  const updated = new Promise((resolve) => ipc.listen("clipboard-updated", (event) => resolve(event.payload)));
+  // The listener is attached once its connection is open.
+  await ipc.invoke("item_count");
+  const { default: run } = await load(workSource);
+  return run({ ipc, sim, updated });
 }
 
 // Waits for `condition` (polled) and fails after `what` took too long.
