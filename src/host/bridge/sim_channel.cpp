@@ -203,6 +203,13 @@ struct SimOps {
   }
 
   json screen() const {
+    // The applications before the windows: an application is listed once its window has been
+    // shown, so a screen that lists one also shows its window, though the two are read apart.
+    json apps = json::array();
+    for (const auto& [name, app] : added_apps())
+      // One closing meanwhile is left out, as its window is.
+      if (auto pastes = desktop().paste_count(app))
+        apps.push_back({{"app", name}, {"hwnd", handle_json(app.hwnd)}, {"pastes", *pastes}});
     const auto labels = this->labels();
     json windows = json::array();
     for (const auto& w : desktop().windows()) {
@@ -218,11 +225,6 @@ struct SimOps {
       tray.push_back({{"hwnd", handle_json(icon.hwnd)}, {"id", icon.id}, {"tip", icon.tip}});
     json hotkeys = json::array();
     for (const auto& key : desktop().hotkeys()) hotkeys.push_back({{"modifiers", key.modifiers}, {"vk", key.vk}});
-    json apps = json::array();
-    for (const auto& [name, app] : added_apps())
-      // One closing meanwhile is left out, as its window is.
-      if (auto pastes = desktop().paste_count(app))
-        apps.push_back({{"app", name}, {"hwnd", handle_json(app.hwnd)}, {"pastes", *pastes}});
     auto waiting = desktop().waiting_request();
     return {{"monitors", std::move(monitors)},
             {"windows", std::move(windows)},
