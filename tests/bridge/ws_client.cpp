@@ -54,9 +54,13 @@ WsClient::~WsClient() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-void WsClient::send_text(const std::string& text) {
+void WsClient::send_text(const std::string& text) { send_frame(0x1, text); }
+
+void WsClient::send_binary(const std::string& bytes) { send_frame(0x2, bytes); }
+
+void WsClient::send_frame(int opcode, const std::string& text) {
   std::string frame;
-  frame += static_cast<char>(0x81);
+  frame += static_cast<char>(0x80 | opcode);
   const std::size_t n = text.size();
   if (n < 126) {
     frame += static_cast<char>(0x80 | n);

@@ -1,6 +1,6 @@
 #pragma once
 // A small WebSocket client over plain sockets, enough to speak to the bridge in tests: the
-// upgrade request with chosen headers, masked text frames out, whole frames in.
+// upgrade request with chosen headers, masked text and binary frames out, whole frames in.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,6 +25,7 @@ class WsClient {
   const std::string& response_body() const { return body_; }
 
   void send_text(const std::string& text);
+  void send_binary(const std::string& bytes);
   // The next whole message; none when the connection closed without one.
   std::optional<Frame> read();
   // The next text frame, skipping none; fails the test otherwise.
@@ -33,6 +34,7 @@ class WsClient {
   bool closed_by_server();
 
  private:
+  void send_frame(int opcode, const std::string& payload);
   bool read_exact(char* out, std::size_t n);
   int fd_ = -1;
   int status_ = 0;

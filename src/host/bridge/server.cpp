@@ -79,8 +79,8 @@ struct Shared {
   std::vector<std::weak_ptr<IpcSession>> pages;
 };
 
-// One WebSocket connection: reads text frames one at a time and writes what it is given in
-// order. Network thread only.
+// One WebSocket connection: reads messages one at a time and writes what it is given in order.
+// Network thread only.
 class WsSession : public std::enable_shared_from_this<WsSession> {
  public:
   WsSession(tcp::socket socket, Shared& shared) : shared_(shared), ws_(std::move(socket)) {}
@@ -102,12 +102,14 @@ class WsSession : public std::enable_shared_from_this<WsSession> {
   virtual void opened() {}
   // `text` lives until the call returns.
   virtual void on_text(std::string_view text) = 0;
+  // A binary message breaks the protocol, unless the channel takes them.
+  virtual void on_binary(std::string_view) { close_for_breach("a binary frame"); }
   virtual void ended() {}
 
   Executor executor() { return ws_.get_executor(); }
 
-  void send(std::string frame) {
-    out_.push_back(std::move(frame));
+  void send(std::string frame, bool binary = false) {
+    out_.push_back({std::move(frame), binary});
     if (out_.size() == 1) write_front();
   }
 
@@ -132,17 +134,18 @@ class WsSession : public std::enable_shared_from_this<WsSession> {
       if (ec == websocket::error::message_too_big) log::warn(kServerTarget, "closing a connection: a frame over the limit");
       return end();
     }
-    if (!ws_.got_text()) return close_for_breach("a binary frame");
     // Read in place: a frame may be megabytes.
     const auto data = buffer_.data();
-    on_text(std::string_view(static_cast<const char*>(data.data()), data.size()));
+    const std::string_view message(static_cast<const char*>(data.data()), data.size());
+    if (ws_.got_text()) on_text(message);
+    else on_binary(message);
     buffer_.consume(buffer_.size());
     if (!ended_) read();
   }
 
   void write_front() {
-    ws_.text(true);
-    ws_.async_write(net::buffer(out_.front()), [self = shared_from_this()](beast::error_code ec, std::size_t) {
+    ws_.binary(out_.front().binary);
+    ws_.async_write(net::buffer(out_.front().frame), [self = shared_from_this()](beast::error_code ec, std::size_t) {
       if (ec) return self->out_.clear();
       self->out_.pop_front();
       if (!self->out_.empty()) self->write_front();
@@ -156,8 +159,13 @@ class WsSession : public std::enable_shared_from_this<WsSession> {
   }
 
   websocket::stream<beast::tcp_stream> ws_;
+  struct Outgoing {
+    std::string frame;
+    bool binary = false;
+  };
+
   beast::flat_buffer buffer_;
-  std::deque<std::string> out_;
+  std::deque<Outgoing> out_;
   bool ended_ = false;
 };
 
@@ -233,6 +241,7 @@ class SimSession final : public WsSession {
   void ended() override { shared_.sim.ended(connection_); }
 
   void on_text(std::string_view text) override { send(shared_.sim.handle(text, connection_)); }
+  void on_binary(std::string_view message) override { send(shared_.sim.handle_binary(message, connection_), true); }
 
   SimConnection connection_;
 };

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "host/bridge/sim_frames.hpp"
 #include "os/sim/journal.hpp"
 #include "os/win32/clipboard.hpp"
 #include "util/base64.hpp"
@@ -52,47 +53,70 @@ std::optional<os::UINT> standard_format(std::string_view name) {
   return it->format;
 }
 
-// A format's bytes: a text as its UTF-8 bytes, or {"base64": …}.
-std::vector<os::BYTE> value_bytes(const json& value) {
+// A format's value and the bytes of the message it came in, which {"bytes": [offset, length]}
+// names; a text frame has none.
+struct FormatValue {
+  const json& value;
+  std::string_view message_bytes;
+
+  FormatValue at(std::string_view key) const { return {value.at(key), message_bytes}; }
+};
+
+// A format's bytes: a text as its UTF-8 bytes, {"base64": …}, or {"bytes": …}.
+std::vector<os::BYTE> value_bytes(const FormatValue& format) {
+  const json& value = format.value;
   if (value.is_string()) {
     const auto& text = value.get_ref<const std::string&>();
     return {text.begin(), text.end()};
   }
-  if (value.contains("text")) return value_bytes(value.at("text"));
+  if (value.contains("text")) return value_bytes(format.at("text"));
+  if (value.contains("bytes")) {
+    auto range = bytes_at(value, format.message_bytes);
+    if (!range) throw std::invalid_argument(range.error().message);
+    // With room for the NUL that a text's units may lack: megabytes are copied once, not again
+    // as it is added.
+    std::vector<os::BYTE> bytes;
+    bytes.reserve(range->size() + 2);
+    bytes.assign(range->begin(), range->end());
+    return bytes;
+  }
   auto decoded = base64::decode(value.at("base64").get<std::string>());
   if (!decoded) throw std::invalid_argument(decoded.error().message);
   return *decoded;
 }
 
-std::string value_text(const json& value) {
-  auto bytes = value_bytes(value);
+std::string value_text(const FormatValue& format) {
+  auto bytes = value_bytes(format);
   return {bytes.begin(), bytes.end()};
 }
 
-// CF_UNICODETEXT: a text as UTF-8, or {"base64": …} as the UTF-16LE units themselves, which can
-// hold what UTF-8 cannot (a lone surrogate); the terminating NUL is added when missing.
-sim::ClipData unicode_text_of(const json& value) {
+// CF_UNICODETEXT: a text as UTF-8, or {"base64": …} or {"bytes": …} as the UTF-16LE units
+// themselves, which can hold what UTF-8 cannot (a lone surrogate); the terminating NUL is added
+// when missing.
+sim::ClipData unicode_text_of(const FormatValue& format) {
+  const json& value = format.value;
   // The text as it stands in the request, copied no more than its conversion needs: it may be
   // megabytes.
   if (value.is_string()) return sim::clip::text(value.get_ref<const std::string&>());
-  if (!value.contains("base64")) return sim::clip::text(value_text(value));
-  auto units = value_bytes(value);
+  if (!value.contains("base64") && !value.contains("bytes")) return sim::clip::text(value_text(format));
+  auto units = value_bytes(format);
   if (units.size() % 2 != 0) throw std::invalid_argument("CF_UNICODETEXT's bytes are not whole UTF-16 units");
   if (units.size() < 2 || units[units.size() - 1] != 0 || units[units.size() - 2] != 0) units.insert(units.end(), {0, 0});
   return sim::ClipData{os::CF_UNICODETEXT, {}, std::move(units), false};
 }
 
-sim::ClipData clip_of(const std::string& name, const json& value) {
+sim::ClipData clip_of(const std::string& name, const FormatValue& format) {
+  const json& value = format.value;
   sim::ClipData data;
-  if (name == "CF_UNICODETEXT") data = unicode_text_of(value);
-  else if (name == "HTML Format") data = sim::clip::html(value_text(value));
-  else if (name == "Rich Text Format") data = sim::clip::rtf(value_text(value));
-  else if (name == "CF_DIB") data = sim::clip::dib(value_bytes(value));
-  else if (name == "CF_BITMAP") data = sim::clip::bitmap(value_bytes(value));
+  if (name == "CF_UNICODETEXT") data = unicode_text_of(format);
+  else if (name == "HTML Format") data = sim::clip::html(value_text(format));
+  else if (name == "Rich Text Format") data = sim::clip::rtf(value_text(format));
+  else if (name == "CF_DIB") data = sim::clip::dib(value_bytes(format));
+  else if (name == "CF_BITMAP") data = sim::clip::bitmap(value_bytes(format));
   else if (name == "CF_HDROP") data = sim::clip::files(value.is_array() ? value.get<std::vector<std::string>>()
                                                                          : value.at("paths").get<std::vector<std::string>>());
-  else if (standard_format(name)) data = sim::ClipData{*standard_format(name), {}, value_bytes(value), false};
-  else data = sim::clip::registered(std::u16string(name.begin(), name.end()), value_bytes(value));
+  else if (standard_format(name)) data = sim::ClipData{*standard_format(name), {}, value_bytes(format), false};
+  else data = sim::clip::registered(std::u16string(name.begin(), name.end()), value_bytes(format));
   if (value.is_object() && value.value("delayed", false)) data = sim::clip::delayed(std::move(data));
   return data;
 }
@@ -155,7 +179,13 @@ struct WrittenJson {
   static constexpr std::string_view kOpening = R"({"ok":true,"value":)";
   std::string text;
 };
-using Value = std::variant<json, WrittenJson>;
+// A binary reply's value, with the bytes that its {"bytes": [offset, length]} values name, in
+// their order.
+struct WithBytes {
+  json value;
+  std::vector<std::vector<os::BYTE>> parts;
+};
+using Value = std::variant<json, WrittenJson, WithBytes>;
 
 constexpr std::string_view kScreenEventPrefix = R"({"event":"screen","value":)";
 
@@ -169,6 +199,8 @@ struct SimOps {
   SimChannel& channel;
   const json& request;
   const SimConnection& from;
+  // The bytes beside a binary request; none for a text frame. A binary request's reply is binary.
+  std::optional<std::string_view> message_bytes{};
 
   sim::Desktop& desktop() const { return channel.desktop_; }
 
@@ -292,7 +324,8 @@ struct SimOps {
 
   json copy() const {
     std::vector<sim::ClipData> formats;
-    for (const auto& [name, value] : request.at("formats").items()) formats.push_back(clip_of(name, value));
+    for (const auto& [name, value] : request.at("formats").items())
+      formats.push_back(clip_of(name, FormatValue{value, message_bytes.value_or(std::string_view())}));
     return desktop().copy(app(), formats);
   }
 
@@ -380,10 +413,27 @@ struct SimOps {
     return path.get<std::string>();
   }
 
+  Value pastes() const {
+    auto read = desktop().pastes(app(), request.value("from", std::size_t{0}));
+    if (message_bytes) return pastes_with_bytes(std::move(read));
+    return written_pastes(read);
+  }
+
+  // Each paste's bytes beside the reply, as they were read.
+  static WithBytes pastes_with_bytes(std::vector<sim::Paste> read) {
+    WithBytes all{json::array(), {}};
+    std::size_t offset = 0;
+    for (auto& paste : read) {
+      all.value.push_back({{"opened", paste.opened}, {"format", paste.format}, {"bytes", {offset, paste.bytes.size()}}});
+      offset += paste.bytes.size();
+      all.parts.push_back(std::move(paste.bytes));
+    }
+    return all;
+  }
+
   // Written out here rather than by the library: a paste's base64 is megabytes, which its writer
   // would copy and escape a character at a time, though base64 needs no escaping.
-  WrittenJson pastes() const {
-    const auto read = desktop().pastes(app(), request.value("from", std::size_t{0}));
+  static WrittenJson written_pastes(const std::vector<sim::Paste>& read) {
     // Sized once, the reply's opening and closing included.
     std::size_t size = WrittenJson::kOpening.size() + 64;
     for (const auto& paste : read) size += paste.bytes.size() / 3 * 4 + 64;
@@ -489,31 +539,49 @@ std::string written(json reply, const json& request) {
 
 std::string failure(std::string error, const json& request) { return written(json{{"ok", false}, {"error", std::move(error)}}, request); }
 
-std::string success(Value value, const json& request) {
+// A reply's JSON text (a binary reply's head) and the bytes beside it in a binary reply.
+struct Reply {
+  explicit Reply(std::string text, std::vector<std::vector<os::BYTE>> parts = {}) : text(std::move(text)), parts(std::move(parts)) {}
+  std::string text;
+  std::vector<std::vector<os::BYTE>> parts;
+};
+
+Reply success(Value value, const json& request) {
+  if (auto* binary = std::get_if<WithBytes>(&value))
+    return Reply(written(json{{"ok", true}, {"value", std::move(binary->value)}}, request), std::move(binary->parts));
   auto* text = std::get_if<WrittenJson>(&value);
-  if (!text) return written(json{{"ok", true}, {"value", std::move(std::get<json>(value))}}, request);
+  if (!text) return Reply(written(json{{"ok", true}, {"value", std::move(std::get<json>(value))}}, request));
   // In the value's own text, which has the room: a copy would be megabytes of fresh memory.
   std::string reply = std::move(text->text);
   reply.insert(0, WrittenJson::kOpening);
   if (const json* id = id_of(request)) reply += R"(,"id":)" + id->dump();
   reply += '}';
-  return reply;
+  return Reply(std::move(reply));
 }
 
-std::string reply_to(const json& request, const SimOps& ops) {
+Reply reply_to(const json& request, const SimOps& ops) {
   if (!request.is_object() || !request.contains("op") || !request.at("op").is_string())
-    return failure("the request names no op", request);
+    return Reply(failure("the request names no op", request));
   const auto& name = request.at("op").get_ref<const std::string&>();
   auto op = operations().find(name);
-  if (op == operations().end()) return failure("unknown op " + name, request);
+  if (op == operations().end()) return Reply(failure("unknown op " + name, request));
   Value value;
   try {
     value = op->second(ops);
   } catch (const std::exception& e) {
-    return failure(fmt::format("{}: {}", name, e.what()), request);
+    return Reply(failure(fmt::format("{}: {}", name, e.what()), request));
   }
   return success(std::move(value), request);
 }
+
+// A binary reply: its head, then the bytes its value names, copied once however many there are.
+std::string binary_message(const Reply& reply) {
+  const std::vector<std::span<const std::uint8_t>> parts(reply.parts.begin(), reply.parts.end());
+  return sim_message(reply.text, parts);
+}
+
+std::string not_json() { return json{{"ok", false}, {"error", "the request is not JSON"}}.dump(); }
+
 
 }  // namespace
 
@@ -528,8 +596,16 @@ std::string SimChannel::handle(std::string_view text, const SimConnection& from)
   // The strict reader rather than the library's parser: a copy's text may be megabytes, which it
   // reads in runs rather than a character at a time.
   auto read = quorbin::json::read<json>(text);
-  if (!read) return json{{"ok", false}, {"error", "the request is not JSON"}}.dump();
-  return reply_to(*read, SimOps{*this, *read, from});
+  if (!read) return not_json();
+  return reply_to(*read, SimOps{*this, *read, from}).text;
+}
+
+std::string SimChannel::handle_binary(std::string_view message, const SimConnection& from) {
+  auto parts = read_sim_message(message);
+  if (!parts) return binary_message(Reply(json{{"ok", false}, {"error", parts.error().message}}.dump()));
+  auto read = quorbin::json::read<json>(parts->head);
+  if (!read) return binary_message(Reply(not_json()));
+  return binary_message(reply_to(*read, SimOps{*this, *read, from, parts->bytes}));
 }
 
 void SimChannel::ended(const SimConnection& from) {

@@ -1,6 +1,6 @@
 #pragma once
 // The /sim channel: the simulated desktop's control API as JSON, one request per WebSocket text
-// frame, answered in order. These shapes are what browser tests and outside checks drive the
+// frame (or binary message, below), answered in order. These shapes are what browser tests and outside checks drive the
 // program through; keep them stable and add, never change.
 //
 // Request: {"op": NAME, ...fields, "id"?: any}. Reply: {"ok":true,"value":V} or
@@ -9,6 +9,12 @@
 // ("app": "notepad.exe"), as it was added.
 //
 //   A frame that is not JSON is answered {"ok":false,"error":"the request is not JSON"}, and the
+//   connection stays.
+//
+//   A request may also come as a binary message (sim_frames.hpp): its JSON head as above, then
+//   raw bytes, which a format's value {"bytes": [offset, length]} names. Its reply is a binary
+//   message too, whatever it answers; a message too short for its head's length, a head that is
+//   not JSON, or a range beyond the bytes is answered there with {"ok":false,...}, and the
 //   connection stays.
 //
 //   op                fields                                     value
@@ -28,10 +34,11 @@
 //                                                                could not be opened
 //                     NAME: "CF_UNICODETEXT", "HTML Format", "Rich Text Format", "CF_DIB",
 //                     "CF_BITMAP", "CF_HDROP", or any registered format's name.
-//                     VALUE: a text; {"base64": B}; for CF_HDROP a list of paths; any object
-//                     form may add "delayed": true (rendered when asked for). CF_UNICODETEXT's
-//                     {"base64": B} is its UTF-16LE units as they are (a lone surrogate too),
-//                     its NUL added when missing
+//                     VALUE: a text; {"base64": B}; in a binary request {"bytes": [offset,
+//                     length]}; for CF_HDROP a list of paths; any object form may add
+//                     "delayed": true (rendered when asked for). CF_UNICODETEXT's {"base64": B}
+//                     and {"bytes": …} are its UTF-16LE units as they are (a lone surrogate
+//                     too), its NUL added when missing
 //   focus             app | hwnd                                 bool
 //   type              text | keys: [{vk, up?} | {pause_ms}]      bool (text: false when a
 //                                                                character has no key); a
@@ -57,7 +64,10 @@
 //   answer_open_dialog, answer_save_dialog   path (null cancels) null
 //   answer_message_box button                                    null
 //   pastes            app, from?                                 [{opened,format,base64}], those
-//                                                                from the index `from` on (0)
+//                                                                from the index `from` on (0); to
+//                                                                a binary request, [{opened,format,
+//                                                                bytes: [offset, length]}] with the
+//                                                                bytes raw after the reply's head
 //   typed_text        app                                        text
 //   journal           call?                                      [{call,args,at_ms}]
 //   clear_journal     —                                          null
@@ -127,6 +137,8 @@ class SimChannel {
   // The reply to one request frame, a failed one for a frame that is not JSON; may wait for the
   // simulated programs, never for the network.
   std::string handle(std::string_view request, const SimConnection& from);
+  // The same for a binary request message, answered with a binary message.
+  std::string handle_binary(std::string_view message, const SimConnection& from);
   // The connection ended: its stream stops and its hold on the waiting mode is released.
   void ended(const SimConnection& from);
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "host/app.hpp"
+#include "host/bridge/sim_frames.hpp"
 
 namespace quorbin::host::bridge {
 
@@ -22,12 +23,13 @@ class SimChannel {
   explicit SimChannel(App) {}
 
   std::uint64_t next_connection_id() { return ++connections_; }
-  std::string handle(std::string_view, const SimConnection&) {
-    return std::string(R"({"ok":false,"error":"this program runs on the real desktop; there is no simulation to control"})");
-  }
+  std::string handle(std::string_view, const SimConnection&) { return std::string(kNothingToControl); }
+  std::string handle_binary(std::string_view, const SimConnection&) { return sim_message(kNothingToControl); }
   void ended(const SimConnection&) {}
 
  private:
+  static constexpr std::string_view kNothingToControl =
+      R"({"ok":false,"error":"this program runs on the real desktop; there is no simulation to control"})";
   std::atomic<std::uint64_t> connections_{0};
 };
 
