@@ -1,12 +1,12 @@
 import { expect, test } from "vitest";
 
-import { base64, charactersOf, fromBase64 } from "./bytes";
+import { base64, charactersOf } from "./bytes";
 
 test("bytes of every value survive base64, over many slices", () => {
   const bytes = Uint8Array.from({ length: 70001 }, (_, i) => (i * 7) & 0xff);
   const encoded = base64(bytes);
   expect(encoded.slice(0, 8)).toBe(btoa("\u0000\u0007\u000e\u0015\u001c\u0023"));
-  const decoded = fromBase64(encoded);
+  const decoded = Uint8Array.from(atob(encoded), (c) => c.charCodeAt(0));
   expect(decoded.length).toBe(bytes.length);
   expect(decoded.findIndex((byte, i) => byte !== bytes[i])).toBe(-1);
 });

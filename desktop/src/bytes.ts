@@ -1,4 +1,4 @@
-// Bytes as base64 and back, and code units as text, in slices: one character at a time, megabytes
+// Bytes as base64, and code units as text, in slices: one character at a time, megabytes
 // take seconds.
 const SLICE = 0x1000;
 
@@ -12,11 +12,4 @@ export function charactersOf(codes: Uint8Array | Uint16Array): string {
 
 export function base64(bytes: Uint8Array): string {
   return btoa(charactersOf(bytes));
-}
-
-export function fromBase64(text: string): Uint8Array {
-  const raw = atob(text);
-  const bytes = new Uint8Array(raw.length);
-  for (let i = 0; i < raw.length; ++i) bytes[i] = raw.charCodeAt(i);
-  return bytes;
 }

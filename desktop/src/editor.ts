@@ -3,9 +3,10 @@
 // on each Ctrl+V (its own, or the one the program sends when it pastes) is inserted at the caret;
 // the caret is the application's, so that the program's popup opens beside it.
 import { caretBox } from "./caret";
-import { unicodeTextValue, utf16Text } from "./unicode_text";
 import type { Screen } from "./screen";
 import type { SimChannel } from "./sim";
+import { copyText, pastesOf } from "./sim_clipboard";
+import { utf16Text } from "./unicode_text";
 
 const CF_UNICODETEXT = 13;
 
@@ -37,7 +38,7 @@ export class Editor {
     if (event.code === "KeyC") {
       event.preventDefault();
       const text = this.area.value.slice(this.area.selectionStart, this.area.selectionEnd);
-      if (text) void this.sim.request({ op: "copy", app: this.app, formats: { CF_UNICODETEXT: unicodeTextValue(text) } });
+      if (text) void copyText(this.sim, this.app, text);
     } else if (event.code === "KeyV") {
       // The application reads the clipboard itself; its read comes back through the screen.
       event.preventDefault();
@@ -50,9 +51,8 @@ export class Editor {
     const seen = this.pastesSeen;
     this.pastesSeen = pastes;
     if (seen === null || pastes <= seen) return;
-    const read = await this.sim.request<{ format: number; base64: string }[]>({ op: "pastes", app: this.app, from: seen });
-    for (const paste of read) {
-      if (paste.format === CF_UNICODETEXT) this.insert(utf16Text(paste.base64));
+    for (const paste of await pastesOf(this.sim, this.app, seen)) {
+      if (paste.format === CF_UNICODETEXT) this.insert(utf16Text(paste.bytes));
     }
   }
 

@@ -2,12 +2,13 @@
 // connection that drops is opened again by itself, and what the page keeps asked for (the
 // screen's stream, the waiting mode) is asked for again on the new one.
 import type { Screen } from "./screen";
+import { binaryRequest, type BytesWriter, readBinaryMessage } from "./sim_frames";
 
 type Reply = { ok: true; value: unknown } | { ok: false; error: string };
 
 interface Waiter {
-  // Called as the reply arrives, before any later frame is read.
-  resolve(value: unknown): void;
+  // Called as the reply arrives, before any later frame is read, with the bytes of a binary one.
+  resolve(value: unknown, bytes: Uint8Array): void;
   reject(error: Error): void;
 }
 
@@ -18,6 +19,9 @@ interface Kept {
 
 export interface SimChannel {
   request<T = unknown>(op: Record<string, unknown>): Promise<T>;
+  // A request sent as a binary message with `bytes` beside it (see sim_frames.ts); resolves with
+  // the reply's value and the bytes that came beside it.
+  requestBinary<T = unknown>(op: Record<string, unknown>, bytes?: Uint8Array | BytesWriter): Promise<{ value: T; bytes: Uint8Array }>;
   // A request sent now and again on every new connection; `onReply` gets each of its replies.
   keep<T = unknown>(op: Record<string, unknown>, onReply?: (value: T) => void): Promise<T>;
   // Starts the stream: `onScreen` gets the screen now and whenever it changes.
@@ -52,18 +56,23 @@ class Channel implements SimChannel {
   }
 
   request<T>(op: Record<string, unknown>, onReply?: (value: unknown) => void): Promise<T> {
-    return new Promise<T>((resolve, reject) => {
+    return this.sent(JSON.stringify(op), (value) => {
+      onReply?.(value);
+      return value as T;
+    });
+  }
+
+  requestBinary<T>(op: Record<string, unknown>, bytes?: Uint8Array | BytesWriter): Promise<{ value: T; bytes: Uint8Array }> {
+    return this.sent(binaryRequest(op, bytes), (value, replyBytes) => ({ value: value as T, bytes: replyBytes }));
+  }
+
+  // Sends `message` and settles with what `settle` makes of its reply.
+  private sent<R>(message: string | Uint8Array, settle: (value: unknown, bytes: Uint8Array) => R): Promise<R> {
+    return new Promise<R>((resolve, reject) => {
       const socket = this.socket;
       if (!this.open || !socket) return reject(new Error("the simulated desktop's channel is closed"));
-      const settle = resolve as (value: unknown) => void;
-      this.waiting.push({
-        resolve: (value) => {
-          onReply?.(value);
-          settle(value);
-        },
-        reject,
-      });
-      socket.send(JSON.stringify(op));
+      this.waiting.push({ resolve: (value, bytes) => resolve(settle(value, bytes)), reject });
+      socket.send(message);
     });
   }
 
@@ -81,7 +90,8 @@ class Channel implements SimChannel {
   private dial() {
     const socket = this.connect(this.address);
     this.socket = socket;
-    socket.onmessage = (message) => this.receive(message.data as string);
+    socket.binaryType = "arraybuffer";
+    socket.onmessage = (message) => this.receive(message.data as string | ArrayBuffer);
     socket.onopen = () => {
       this.open = true;
       // The first connection's requests are the page's own; a later one repeats those kept.
@@ -97,15 +107,16 @@ class Channel implements SimChannel {
     setTimeout(() => this.dial(), RECONNECT_MS);
   }
 
-  private receive(data: string) {
-    const frame = JSON.parse(data);
-    if (frame.event === "screen") {
-      this.onScreen?.(frame.value as Screen);
+  private receive(data: string | ArrayBuffer) {
+    const { head, bytes } = typeof data === "string" ? { head: JSON.parse(data) as unknown, bytes: new Uint8Array() } : readBinaryMessage(data);
+    const event = head as { event?: string; value?: unknown };
+    if (event.event === "screen") {
+      this.onScreen?.(event.value as Screen);
       return;
     }
-    const reply = frame as Reply;
+    const reply = head as Reply;
     const waiter = this.waiting.shift();
-    if (reply.ok) waiter?.resolve(reply.value);
+    if (reply.ok) waiter?.resolve(reply.value, bytes);
     else waiter?.reject(new Error(reply.error));
   }
 }

@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { copyInEditor, openDesktop, shown, sim } from "./desktop.js";
+import { copyInEditor, listItems, openDesktop, shown, sim } from "./desktop.js";
 import { eventually, useProgramAndBrowser } from "./harness.js";
 
 const session = useProgramAndBrowser();
@@ -53,6 +53,35 @@ test("a lone surrogate copied in the editor reaches the clipboard as typed, and 
   await page.close();
 });
 
+test("a large text with lone surrogates, copied in the editor and pasted back in it, comes back as it was", async () => {
+  const page = await openDesktop(session);
+  const editor = page.getByLabel("Editor text");
+  await editor.click();
+  // A million characters in lines beyond ASCII, a lone low surrogate among them and half an emoji
+  // last, made in the page, where it is compared too: a person pastes such a document rather than
+  // typing it, and the DevTools connection need not carry a lone surrogate as it is.
+  const length = await editor.evaluate((area) => {
+    const line = "ёжик и заяц \u{1f600} — the quick brown fox\n";
+    const text = "large-document " + line.repeat(23000) + "\ude00" + line.repeat(5000) + "\ud83d";
+    area.setRangeText(text, 0, area.value.length, "end");
+    area.dispatchEvent(new Event("input"));
+    // As the text area holds it, its line ends as it keeps them.
+    window.copiedDocument = area.value;
+    return area.value.length;
+  });
+  assert.ok(length > 1_000_000, `${length} characters`);
+  await page.keyboard.press("Control+A");
+  await page.keyboard.press("Control+C");
+  await eventually(async () => (await listItems(page)).some((item) => item.textPreview?.startsWith("large-document")), "the document in the history");
+  await page.keyboard.press("Control+End");
+  await page.keyboard.press("Control+V");
+  await page.waitForFunction((whole) => document.querySelector('[aria-label="Editor text"]').value.length >= whole, length * 2, { polling: 100 });
+  const pasted = await editor.evaluate((area) => ({ length: area.value.length, same: area.value === window.copiedDocument.repeat(2) }));
+  assert.deepEqual(pasted, { length: length * 2, same: true }, "the pasted text is the copied one, unit for unit");
+  await assertUsable(page, "typed after the large paste");
+  await page.close();
+});
+
 test("a desktop page whose /sim connection drops opens it again and asks for its stream and the waiting mode", async () => {
   const page = await session.chrome.context.newPage();
   // The desktop's own connection is the first to /sim; the page's frames to it are recorded.
@@ -62,7 +91,8 @@ test("a desktop page whose /sim connection drops opens it again and asks for its
     const sent = [];
     connections.push({ socket, sent });
     socket.onMessage((message) => {
-      sent.push(JSON.parse(message).op);
+      // The editor's copies and pastes go as binary messages; the requests looked for go as text.
+      if (typeof message === "string") sent.push(JSON.parse(message).op);
       server.send(message);
     });
   });
