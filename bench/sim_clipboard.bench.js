@@ -1,6 +1,7 @@
 // A simulated application's copy of a large text over /sim, and the simulated editor's paste of
-// it, asked for from inside a page the bridge served as the desktop's page asks for them: the
-// time from the request to its reply, the connection's opening included (median of several
+// it, asked for from inside a page the bridge served as the desktop's page asks for them, with the
+// desktop page's own modules over its own kind of connection, open beforehand: the copy from its
+// request to its reply, the paste from the Ctrl+V to the pasted text in hand (median of several
 // rounds, each with a text of its own). Prints the figures beside their budgets; not a test.
 //
 // Chromium is driven over a bare DevTools connection that only opens the page and evaluates in
@@ -11,7 +12,7 @@
 import "./release_program.js";
 
 import { simRequests } from "../e2e/tests/sim.js";
-import { admissionAddress, bridgeSources, eventually, runWithBridge, startChromium, startProgram } from "../e2e/tests/harness.js";
+import { admissionAddress, bridgeSources, eventually, pageModuleSource, runWithBridge, startChromium, startProgram } from "../e2e/tests/harness.js";
 import { connectDevTools } from "./cdp.js";
 import { report } from "./report.js";
 
@@ -20,29 +21,37 @@ const ROUNDS = 3;
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
+// The desktop page's modules that its editor copies and pastes with, each bundled on its own.
+const DESKTOP_MODULES = ["sim.ts", "sim_clipboard.ts", "unicode_text.ts"];
+
 // Runs in the dock's page with the round's parameters in `window.benchRound`: `round` makes the
 // text its own, so that the program stores each round's copy as a new item. The paste waits for
 // the program to have taken the copy in, since it has the clipboard open meanwhile.
-async function timedRound({ sim, updated }) {
-  const { app, megabytes, round } = window.benchRound;
-  const timed = async (ops) => {
-    const start = performance.now();
-    const values = await sim.simRequests(ops);
-    return [performance.now() - start, values.at(-1)];
-  };
+async function timedRound({ updated }) {
+  const { app, megabytes, round, desktopSources } = window.benchRound;
+  const load = (source) => import(URL.createObjectURL(new Blob([source], { type: "text/javascript" })));
+  const [{ openSim }, { copyText, pastesOf }, { utf16Text }] = await Promise.all(desktopSources.map(load));
+  // One connection for every round, as the desktop's page keeps its own.
+  window.benchSim ??= await openSim();
+  const sim = window.benchSim;
   // Lines of words with a few letters beyond ASCII, as a long document has.
   const line = `round ${round}: the quick brown fox jumps over the lazy dog, ёжик и заяц — 12345\r\n`;
   const text = line.repeat(Math.ceil((megabytes << 20) / line.length)).slice(0, megabytes << 20);
-  if (round === 0) await sim.simRequests([{ op: "add_app", image: app, paste_formats: ["CF_UNICODETEXT"] }]);
-  const [copy, copied] = await timed([{ op: "copy", app, formats: { CF_UNICODETEXT: text } }]);
+  if (round === 0) await sim.request({ op: "add_app", image: app, paste_formats: ["CF_UNICODETEXT"] });
+  const copyStart = performance.now();
+  const copied = await copyText(sim, app, text);
+  const copy = performance.now() - copyStart;
   if (copied !== true) throw new Error("the copy found the clipboard open");
   await updated;
-  await sim.simRequests([{ op: "focus", app }]);
+  await sim.request({ op: "focus", app });
   const ctrlV = [{ vk: 0x11 }, { vk: 0x56 }, { vk: 0x56, up: true }, { vk: 0x11, up: true }];
-  const [paste, [read]] = await timed([{ op: "type", keys: ctrlV }, { op: "pastes", app, from: round }]);
-  if (!read?.opened || read.format !== 13) throw new Error(`the paste read no text: ${JSON.stringify(read)?.slice(0, 80)}`);
-  const bytes = atob(read.base64).length;
-  if (bytes !== (text.length + 1) * 2) throw new Error(`the paste read ${bytes} bytes of ${text.length} characters`);
+  const pasteStart = performance.now();
+  await sim.request({ op: "type", keys: ctrlV });
+  const [read] = await pastesOf(sim, app, round);
+  const pasted = read?.format === 13 ? utf16Text(read.bytes) : null;
+  const paste = performance.now() - pasteStart;
+  if (!read?.opened || pasted === null) throw new Error(`the paste read no text: ${JSON.stringify(read)?.slice(0, 80)}`);
+  if (pasted !== text) throw new Error(`the paste read ${pasted.length} characters of ${text.length}`);
   return { copy, paste };
 }
 
@@ -84,10 +93,11 @@ try {
     const devTools = await connectDevTools(chrome.endpoint);
     try {
       const page = await openDock(devTools, program);
+      const desktopSources = DESKTOP_MODULES.map((entry) => pageModuleSource(entry, "desktop"));
       const copies = [];
       const pastes = [];
       for (let round = 0; round < ROUNDS; round++) {
-        await evaluateIn(page, (parameters) => (window.benchRound = parameters), { app: "editor.exe", megabytes: MEGABYTES, round });
+        await evaluateIn(page, (parameters) => (window.benchRound = parameters), { app: "editor.exe", megabytes: MEGABYTES, round, desktopSources });
         const { copy, paste } = await evaluateIn(page, runWithBridge, bridgeSources(timedRound));
         copies.push(copy);
         pastes.push(paste);

@@ -229,13 +229,14 @@ export async function admittedPage(context, program) {
   return page;
 }
 
-// A module of the page (a path under ui/src) with everything it imports, bundled by the page's
-// own esbuild into one JavaScript module that a test imports inside a page the bridge served:
+// A module of the page (a path under ui/src, or under the src of `project`, such as the simulated
+// desktop's "desktop") with everything it imports, bundled by the page's own esbuild into one
+// JavaScript module that a test imports inside a page the bridge served:
 // `await import(URL.createObjectURL(new Blob([source], { type: "text/javascript" })))`.
-export function pageModuleSource(entry) {
+export function pageModuleSource(entry, project = "ui") {
   const esbuild = createRequire(path.join(repo, "ui", "package.json"))("esbuild");
   const built = esbuild.buildSync({
-    entryPoints: [path.join(repo, "ui", "src", entry)],
+    entryPoints: [path.join(repo, project, "src", entry)],
     bundle: true,
     format: "esm",
     platform: "browser",
