@@ -158,12 +158,12 @@ class WsSession : public std::enable_shared_from_this<WsSession> {
     ended();
   }
 
-  websocket::stream<beast::tcp_stream> ws_;
   struct Outgoing {
     std::string frame;
     bool binary = false;
   };
 
+  websocket::stream<beast::tcp_stream> ws_;
   beast::flat_buffer buffer_;
   std::deque<Outgoing> out_;
   bool ended_ = false;

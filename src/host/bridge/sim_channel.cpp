@@ -582,7 +582,6 @@ std::string binary_message(const Reply& reply) {
 
 std::string not_json() { return json{{"ok", false}, {"error", "the request is not JSON"}}.dump(); }
 
-
 }  // namespace
 
 SimChannel::SimChannel(App app)
