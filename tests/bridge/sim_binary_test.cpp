@@ -8,6 +8,7 @@
 
 #include "bridge/bridge_fixture.hpp"
 #include "clipboard/clipboard_contents.hpp"
+#include "host/bridge/ipc_frames.hpp"
 
 namespace quorbin::bridge_testing {
 namespace {
@@ -111,6 +112,15 @@ TEST_F(SimBinaryEditor, ALargeTextIsCopiedAndPastedAsItWas) {
   EXPECT_TRUE(pastes.bytes == bytes + std::string(2, '\0')) << pastes.bytes.size() << " bytes";
 }
 
+// A text's units take twice the bytes of its ASCII characters in a text frame: a copy past a page
+// frame's limit still reaches the clipboard.
+TEST_F(SimBinaryEditor, ACopyLargerThanAPagesFrameIsTaken) {
+  const std::string bytes = units(std::u16string((std::size_t{9} << 20), u'a'));
+  ASSERT_GT(bytes.size(), host::bridge::kMaxPageFrameBytes);
+  ASSERT_EQ(ask_binary(*sim_, copy_of({{"CF_UNICODETEXT", {{"bytes", {0, bytes.size()}}}}}), bytes).head["value"], true);
+  EXPECT_EQ(test::clipboard_bytes(os::CF_UNICODETEXT)->size(), bytes.size() + 2);
+}
+
 // Each is answered in a binary reply, the id kept where the head had one, and the connection
 // stays for the next.
 TEST_F(SimBinaryEditor, MalformedRequestsAreAnsweredAndTheConnectionStays) {
@@ -120,6 +130,8 @@ TEST_F(SimBinaryEditor, MalformedRequestsAreAnsweredAndTheConnectionStays) {
     std::string request;
     std::string error;
   };
+  const std::string before = units(u"before");
+  ASSERT_EQ(ask_binary(*sim_, copy_of({{"CF_UNICODETEXT", {{"bytes", {0, before.size()}}}}}), before).head["value"], true);
   const std::vector<Case> cases = {
       {"empty", "", "the binary message is shorter than its head's length"},
       {"shorter than a length", std::string("\x05\0\0", 3), "the binary message is shorter than its head's length"},
@@ -152,7 +164,7 @@ TEST_F(SimBinaryEditor, MalformedRequestsAreAnsweredAndTheConnectionStays) {
   EXPECT_EQ(sim_ask(*sim_, copy_of({{"CF_UNICODETEXT", {{"bytes", {0, 2}}}}})),
             (json{{"ok", false}, {"error", "copy: the bytes [0, 2] are beyond the message's 0 bytes"}}));
   // None of them copied, and the connection answers as before, in both forms.
-  EXPECT_EQ(test::clipboard_bytes(os::CF_UNICODETEXT), std::nullopt);
+  EXPECT_EQ(test::clipboard_bytes(os::CF_UNICODETEXT), before + std::string(2, '\0'));
   EXPECT_EQ(ask_binary(*sim_, {{"op", "apps"}}).head["value"][0]["app"], "editor.exe");
   EXPECT_EQ(sim_ask(*sim_, {{"op", "foreground"}})["ok"], true);
 }

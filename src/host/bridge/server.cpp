@@ -24,6 +24,7 @@
 #include "host/bridge/page_answer.hpp"
 #include "host/bridge/reply_order.hpp"
 #include "host/bridge/sim_channel.hpp"
+#include "host/bridge/sim_frames.hpp"
 #include "util/crash.hpp"
 #include "util/log.hpp"
 
@@ -87,7 +88,7 @@ class WsSession : public std::enable_shared_from_this<WsSession> {
   virtual ~WsSession() = default;
 
   void run(Request request) {
-    ws_.read_message_max(kMaxPageFrameBytes);
+    ws_.read_message_max(max_message_bytes());
     // Each message as one frame: the stream would otherwise cut it into frames of its 4 KB write
     // buffer, which a reply of megabytes (a paste's text) makes thousands of writes and frames.
     ws_.auto_fragment(false);
@@ -100,6 +101,7 @@ class WsSession : public std::enable_shared_from_this<WsSession> {
 
  protected:
   virtual void opened() {}
+  virtual std::size_t max_message_bytes() const { return kMaxPageFrameBytes; }
   // `text` lives until the call returns.
   virtual void on_text(std::string_view text) = 0;
   // A binary message breaks the protocol, unless the channel takes them.
@@ -240,6 +242,7 @@ class SimSession final : public WsSession {
 
   void ended() override { shared_.sim.ended(connection_); }
 
+  std::size_t max_message_bytes() const override { return kMaxSimMessageBytes; }
   void on_text(std::string_view text) override { send(shared_.sim.handle(text, connection_)); }
   void on_binary(std::string_view message) override { send(shared_.sim.handle_binary(message, connection_), true); }
 

@@ -8,6 +8,7 @@
 // The head is a request or a reply as a text frame holds it. A value {"bytes": [offset, length]}
 // in it stands for `length` of the message's bytes from `offset`, counted from the head's end.
 // The lengths are the sender's claims: they are checked against the message, never trusted.
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -18,6 +19,10 @@
 #include "util/error.hpp"
 
 namespace quorbin::host::bridge {
+
+// The largest /sim message, text or binary; a larger one ends its connection. Twice a page's
+// frame: a text's UTF-16 units take twice the bytes of its ASCII characters in a text frame.
+inline constexpr std::size_t kMaxSimMessageBytes = std::size_t{32} << 20;
 
 struct SimMessage {
   std::string_view head;
