@@ -57,19 +57,20 @@ test("a large text with lone surrogates, copied in the editor and pasted back in
   const page = await openDesktop(session);
   const editor = page.getByLabel("Editor text");
   await editor.click();
-  // A million characters in lines beyond ASCII, a lone low surrogate among them and half an emoji
-  // last, made in the page, where it is compared too: a person pastes such a document rather than
-  // typing it, and the DevTools connection need not carry a lone surrogate as it is.
+  // A tenth of a million characters in lines beyond ASCII, a lone low surrogate among them and half
+  // an emoji last, made in the page, where it is compared too: a person pastes such a document
+  // rather than typing it, and the DevTools connection need not carry a lone surrogate as it is.
+  // Not more: the editor lays out the text before its caret at every key.
   const length = await editor.evaluate((area) => {
     const line = "ёжик и заяц \u{1f600} — the quick brown fox\n";
-    const text = "large-document " + line.repeat(23000) + "\ude00" + line.repeat(5000) + "\ud83d";
+    const text = "large-document " + line.repeat(2300) + "\ude00" + line.repeat(500) + "\ud83d";
     area.setRangeText(text, 0, area.value.length, "end");
     area.dispatchEvent(new Event("input"));
     // As the text area holds it, its line ends as it keeps them.
     window.copiedDocument = area.value;
     return area.value.length;
   });
-  assert.ok(length > 1_000_000, `${length} characters`);
+  assert.ok(length > 100_000, `${length} characters`);
   await page.keyboard.press("Control+A");
   await page.keyboard.press("Control+C");
   await eventually(async () => (await listItems(page)).some((item) => item.textPreview?.startsWith("large-document")), "the document in the history");
