@@ -217,9 +217,6 @@ test("quit_app ends the process", async () => {
   assert.notEqual(session.exitCode, "timeout", "the process still runs 30 s after quit_app");
 });
 
-// A known fault, reported on every run but not failing it until it is mended: about one ending in
-// eight crashed after the main loop had ended ("Unhandled page fault on read access to
-// FFFFFFFFFFFFFFFF" in a second thread), and the process then ended with 5.
-test("quit_app's ending exits with code 0", { todo: "an ending under Wine sometimes crashes after the main loop" }, () => {
+test("quit_app's ending exits with code 0", () => {
   assert.equal(session.exitCode, 0);
 });

@@ -14,6 +14,7 @@ struct Cancelled {};
 std::stop_token current_stop_token();
 
 // Makes `token` the current one of this thread for the scope's lifetime (the runtime's workers).
+// The scope holds the token; the thread only points at the innermost scope's.
 class StopTokenScope {
  public:
   explicit StopTokenScope(std::stop_token token);
@@ -22,7 +23,8 @@ class StopTokenScope {
   StopTokenScope& operator=(const StopTokenScope&) = delete;
 
  private:
-  std::stop_token previous_;
+  std::stop_token token_;
+  const std::stop_token* previous_;
 };
 
 }  // namespace quorbin::host::runtime
