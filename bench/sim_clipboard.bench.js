@@ -76,7 +76,10 @@ async function holds(page, condition) {
 async function openDock(devTools, program) {
   const page = await devTools.openPage(`${program.url}/icon.png?token=${program.token}`);
   await eventually(() => holds(page, `location.origin === ${JSON.stringify(program.url)} && document.readyState === "complete"`), "the icon loading");
-  await page.evaluate(`fetch(${JSON.stringify(admissionAddress(program))}, { redirect: "manual" }).then(() => location.assign("/w/main/index.html"))`);
+  await page.evaluate(`fetch(${JSON.stringify(admissionAddress(program))}, { redirect: "manual" }).then(() => true)`);
+  // Started from a timer, so that this evaluation has answered before the navigation can end the
+  // document it runs in (which fails it with "Inspected target navigated or closed").
+  await page.evaluate(`setTimeout(() => location.assign("/w/main/index.html")), true`);
   const settled = `(async () => {
     if (location.pathname !== "/w/main/index.html" || !document.querySelector('.dock-shell[data-visible="0"]')) return false;
     const [windows, idle] = await (${simRequests})([{ op: "windows" }, { op: "idle" }]);
