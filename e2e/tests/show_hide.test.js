@@ -114,8 +114,16 @@ test("a first run's welcome waits for the dock's page: shown 1.5 s after it load
     assert.equal(markerText(), null, "the marker waits for the end of the welcome");
 
     await eventually(async () => !(await mainWindow(page)).visible, "the welcome hiding the dock", 800);
-    const hidden = Date.now();
-    assert.ok(hidden - shown >= 4500, `the welcome hid the dock ${hidden - shown} ms after it showed`);
+    // How long the dock stood shown, by the program's own calls: the page draws the show later
+    // than the window shows, by as much as a loaded machine makes it, so the page's times are no
+    // measure of it.
+    const dock = `0x${(await mainWindow(page)).hwnd.toString(16)}, `;
+    const calls = (await simOneFrom(page, { op: "journal", call: "ShowWindow" })).filter((call) => call.args.startsWith(dock));
+    const show = calls.findIndex((call) => call.args !== `${dock}0`);
+    const hide = calls.findIndex((call, i) => i > show && call.args === `${dock}0`);
+    assert.ok(show >= 0 && hide > show, `the dock's ShowWindow calls: ${JSON.stringify(calls)}`);
+    const shownFor = calls[hide].at_ms - calls[show].at_ms;
+    assert.ok(shownFor >= 4990, `the welcome hid the dock ${shownFor} ms after it showed`);
     await eventually(async () => markerText() === "1", "the marker written");
 
     // Afterwards the dock behaves as always.
