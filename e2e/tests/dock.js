@@ -5,7 +5,7 @@ import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 
 import { admit, eventually } from "./harness.js";
-import { recordInvokes } from "./invokes.js";
+import { ipcGate, recordInvokes } from "./invokes.js";
 import { simOneFrom, untilIdle } from "./sim.js";
 
 // Win32's modifier bits and key codes, as the /sim channel takes them.
@@ -27,12 +27,14 @@ export function recordToasts(page) {
 }
 
 /**
- * The dock's page, admitted, with its toasts recorded; resolves once the program has answered the
- * page's load-time settle and the dock is hidden.
+ * The dock's page, admitted, with its toasts recorded (and, `gated`, its IPC connection routed
+ * through an `ipcGate`); resolves once the program has answered the page's load-time settle and
+ * the dock is hidden.
  */
-export async function openDock(session) {
+export async function openDock(session, { gated = false } = {}) {
   await admit(session.chrome.context, session.program);
   const page = await session.chrome.context.newPage();
+  const gate = gated ? await ipcGate(page) : undefined;
   const toasts = recordToasts(page);
   const invokes = recordInvokes(page);
   await page.setViewportSize({ width: 1280, height: 340 });
@@ -40,7 +42,7 @@ export async function openDock(session) {
   await eventually(async () => loadSettleAnswered(invokes, "finalize_dock_hide"), "the dock's page settling at load");
   await page.waitForSelector('.dock-shell[data-visible="0"]');
   await eventually(async () => !(await mainWindow(page)).visible, "the dock settling hidden at load");
-  return { page, toasts };
+  return { page, toasts, gate };
 }
 
 /** Whether the program has answered the load-time settle (`cmd` with atLoad) among `invokes`. */
@@ -58,13 +60,40 @@ export async function pressDockToggle(page) {
   await simOneFrom(page, { op: "press_hotkey", modifiers: MOD_CONTROL | MOD_SHIFT, vk: VK.V });
 }
 
+/** How many showings the dock's page has heard since it loaded. */
+export function dockShows(page) {
+  return page.locator(".dock-shell").evaluate((shell) => Number(shell.dataset.shows));
+}
+
+/** Waits until the dock's page has heard a showing after the `before`th, and shows its content. */
+export async function untilDockShown(page, before) {
+  await page.waitForFunction((before) => {
+    const shell = document.querySelector(".dock-shell");
+    return shell?.dataset.visible === "1" && Number(shell.dataset.shows) > before;
+  }, before);
+}
+
 // Shows the dock by its shortcut, pressed once the program has heard every earlier focus change:
 // one heard after the show would hide the dock again for the application it brought forward.
+// Resolves once this showing reached the page: after a paste the content stays shown while the
+// window is hidden, so the content alone does not tell one showing from the last.
 export async function showDock(page) {
   await untilIdle(page);
+  const shows = await dockShows(page);
   await pressDockToggle(page);
-  await page.waitForSelector('.dock-shell[data-visible="1"]');
+  await untilDockShown(page, shows);
   await eventually(async () => (await mainWindow(page)).visible, "the dock window showing");
+}
+
+/**
+ * Waits until the strip's keys act again: a key pressed while an earlier action runs, or just
+ * after it settled, is dropped by design.
+ */
+export async function untilKeysFree(page) {
+  await page.waitForFunction(() => {
+    const freeAt = document.querySelector('[data-testid="card-strip"]')?.getAttribute("data-key-guard-free-at");
+    return freeAt === null || freeAt === undefined || performance.now() >= Number(freeAt);
+  });
 }
 
 // Hides the dock by its shortcut, the mirror of showDock. Resolves once the window itself is

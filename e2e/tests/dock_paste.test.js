@@ -4,9 +4,9 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 
 import { eventually, useProgramAndBrowser } from "./harness.js";
-import { copyFrom, mainWindow, openDock, showDock, VK } from "./dock.js";
+import { copyFrom, dockShows, mainWindow, openDock, pressDockToggle, showDock, untilDockShown, untilKeysFree, VK } from "./dock.js";
 import { pastedTexts as editorPastes } from "./clipboard.js";
-import { simOneFrom } from "./sim.js";
+import { simOneFrom, untilIdle } from "./sim.js";
 
 const session = useProgramAndBrowser();
 let dock;
@@ -19,7 +19,7 @@ async function hidden(page) {
 }
 
 test("the arrows and Enter paste the chosen card into the editor, and the dock hides", async () => {
-  dock = await openDock(session);
+  dock = await openDock(session, { gated: true });
   const { page } = dock;
   await simOneFrom(page, { op: "add_app", image: "editor.exe" });
   await simOneFrom(page, { op: "focus", app: "editor.exe" });
@@ -39,10 +39,32 @@ test("the arrows and Enter paste the chosen card into the editor, and the dock h
 test("a digit pastes that card of the list", async () => {
   const { page } = dock;
   await showDock(page);
+  await untilKeysFree(page);
   await page.keyboard.press("3");
   await hidden(page);
   await eventually(async () => (await pastedTexts(page)).length === 2, "the editor's second paste");
   assert.deepEqual((await pastedTexts(page)).slice(1), ["first line"]);
+});
+
+test("a digit pressed in the shown dock pastes even when it reaches the page before the showing does", async () => {
+  const { page, gate } = dock;
+  // The content is still shown from the last paste; the showing's event is held back, as a busy
+  // machine may deliver it after the key that the person pressed in the shown window.
+  await untilIdle(page);
+  const shows = await dockShows(page);
+  gate.holdEvent("dock:show-trigger");
+  await pressDockToggle(page);
+  await eventually(async () => (await mainWindow(page)).visible, "the dock window showing");
+  await eventually(() => gate.held() > 0, "the showing's event held back");
+  await untilKeysFree(page);
+  await page.keyboard.press("2");
+  await hidden(page);
+  await eventually(async () => (await pastedTexts(page)).length === 3, "the editor's third paste");
+  assert.deepEqual((await pastedTexts(page)).slice(2), ["second line"]);
+  assert.equal(await dockShows(page), shows, "the paste came before the page heard of the showing");
+  gate.release();
+  await untilDockShown(page, shows);
+  assert.equal((await mainWindow(page)).visible, false, "the late showing leaves the dock hidden for the paste");
 });
 
 test("Ctrl+click queues cards with numbered badges; Enter hands them out one Ctrl+V at a time", async () => {
@@ -53,6 +75,7 @@ test("Ctrl+click queues cards with numbered badges; Enter hands them out one Ctr
   assert.equal(await page.getByRole("img", { name: "Queue position 1" }).locator("xpath=..").getAttribute("data-idx"), "2");
   assert.equal(await page.getByRole("img", { name: "Queue position 2" }).locator("xpath=..").getAttribute("data-idx"), "0");
   assert.match(await page.locator('[data-testid="queue-banner"]').textContent(), /^2 queued\. Press Enter to paste in order, Space to add \/ remove/);
+  await untilKeysFree(page);
   await page.keyboard.press("Enter");
   await hidden(page);
   assert.equal(await page.locator('[data-testid="queue-banner"]').count(), 0, "the queue is emptied");

@@ -35,37 +35,45 @@ export function invokesOf(invokes, cmds, from = 0) {
 }
 
 /**
- * Routes `page`'s IPC connection through the test, which can hold the program's answers to one
- * command for a while: the order in which a busy machine delivers them. Frames pass unchanged.
- * Attach before the page connects.
+ * Routes `page`'s IPC connection through the test, which can hold back what the program sends the
+ * page: the answers to one command, or the frames of one event, for a while: the order in which a
+ * busy machine delivers them. Frames pass unchanged. Attach before the page connects.
  */
-export async function answerGate(page) {
-  let holding;
+export async function ipcGate(page) {
+  let answersOf;
+  let eventName;
   const held = [];
   await page.routeWebSocket((url) => url.pathname === "/ipc", (socket) => {
     const server = socket.connectToServer();
     const heldIds = new Set();
     socket.onMessage((message) => {
       const frame = JSON.parse(message);
-      if (frame.kind === "invoke" && frame.cmd === holding) heldIds.add(frame.id);
+      if (frame.kind === "invoke" && frame.cmd === answersOf) heldIds.add(frame.id);
       server.send(message);
     });
     server.onMessage((message) => {
       const frame = JSON.parse(message);
-      if (heldIds.delete(frame.id) && holding !== undefined) held.push(() => socket.send(message));
+      const answer = frame.kind === "resolve" || frame.kind === "reject";
+      const holds = answer ? heldIds.delete(frame.id) && answersOf !== undefined : frame.kind === "event" && frame.event === eventName;
+      if (holds) held.push(() => socket.send(message));
       else socket.send(message);
     });
   });
   return {
     /** Holds the answers to invokes of `cmd` sent from now on. */
-    hold(cmd) {
-      holding = cmd;
+    holdAnswers(cmd) {
+      answersOf = cmd;
     },
-    /** How many answers are held. */
+    /** Holds every frame of the event `name` from now on. */
+    holdEvent(name) {
+      eventName = name;
+    },
+    /** How many frames are held. */
     held: () => held.length,
-    /** Delivers the held answers, in order, and holds no more. */
+    /** Delivers the held frames, in order, and holds no more. */
     release() {
-      holding = undefined;
+      answersOf = undefined;
+      eventName = undefined;
       for (const deliver of held.splice(0)) deliver();
     },
   };

@@ -7,7 +7,7 @@ import { setTimeout as delay } from "node:timers/promises";
 
 import { expectNoSeriousViolations } from "./a11y.js";
 import { admittedPage, eventually, evaluateWithBridge, pageModuleSource, useProgramAndBrowser } from "./harness.js";
-import { answerGate, invokesOf, recordInvokes } from "./invokes.js";
+import { invokesOf, ipcGate, recordInvokes } from "./invokes.js";
 import { simFrom } from "./sim.js";
 
 const session = useProgramAndBrowser();
@@ -30,7 +30,7 @@ async function notificationsPage(theme = "dark") {
   await page.clock.install();
   const sent = [];
   const invokes = recordInvokes(page);
-  const answers = await answerGate(page);
+  const answers = await ipcGate(page);
   page.on("websocket", (socket) => {
     if (socket.url().includes("/ipc")) socket.on("framesent", (frame) => sent.push(JSON.parse(frame.payload).cmd));
   });
@@ -200,7 +200,7 @@ test("a double click on Undo restores the item once, also while the window is st
     const undo = await undoToast(sender, page, id, "only once");
     const from = invokes.length;
     // The first click's hide of the window answers only after the second click.
-    answers.hold("hide_notifications_window");
+    answers.holdAnswers("hide_notifications_window");
     await page.mouse.dblclick(...(await center(undo)));
     await eventually(() => answers.held() > 0, "the first click hiding the window");
     answers.release();

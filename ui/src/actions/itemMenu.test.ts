@@ -67,7 +67,7 @@ function menu(situation: Partial<MenuSituation>) {
     vi.spyOn(action, "perform").mockImplementation(async (_env, target) => {
       performed.push([action.name, target]);
     });
-  const guard: ActionGuard = { run: vi.fn(async (action) => void (await action())), dispose() {} };
+  const guard: ActionGuard = { run: vi.fn(async (action) => void (await action())) };
   const env = { activate: vi.fn(), flushQueue: vi.fn(), clearQueue: vi.fn(), requestPurgeMany: vi.fn(), openSaveAccount: vi.fn(), openSaveCard: vi.fn() };
   const rows = itemMenuRows(
     { item: items[0], trash: false, queue: [], items, point: { x: 0, y: 0 }, ...situation },

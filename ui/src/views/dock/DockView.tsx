@@ -145,6 +145,8 @@ export function DockView() {
       className="dock-shell flex flex-col"
       data-view="dock"
       data-visible={visible ? "1" : "0"}
+      // Counts the showings, so that a wait for this showing cannot be met by the last one's content.
+      data-shows={shows}
       initial={hidden}
       animate={visible ? shown : hidden}
       transition={visible ? showing : hiding}

@@ -1,5 +1,5 @@
 import { Check, Copy, Files, FolderOpen, FolderSearch, MonitorUp, Pin, PinOff, RotateCcw, Route, Trash, type LucideIcon } from "lucide-react";
-import { memo, useEffect, useMemo, useRef, type MouseEvent } from "react";
+import { memo, useMemo, useRef, type MouseEvent } from "react";
 
 import { createCardActionGuard } from "../../../actions/actionGuard";
 import { Tooltip } from "../../../chips/Tooltip";
@@ -73,10 +73,6 @@ function HoverButton({ spec, mark }: { spec: ButtonSpec; mark: CopyMark | null }
 function CardButtonsView({ item, category, isTrash, callbacks }: CardButtonsProps) {
   const { mark, run } = useCopyFeedback();
   const guard = useRef(createCardActionGuard());
-  useEffect(() => {
-    const own = guard.current;
-    return () => own.dispose();
-  }, []);
   const guarded = (action: () => Promise<void>) => () => void guard.current.run(action);
   const vault = category === "credential" || category === "card";
   const file = category === "file" && !isTrash;

@@ -61,19 +61,16 @@ export function CardStrip({ items, search, filter, advancedFilter, compact, cloc
   const [saveRequest, setSaveRequest] = useState<SaveRequest | null>(null);
   const welcomeSeen = useWelcomeSeen(items.length > 0);
   const scroller = useRef<HTMLDivElement>(null);
-  const guard = useRef(createKeyActionGuard());
+  // Marks on the strip when its keys act again, so that whatever drives the page can wait for that rather than for a time.
+  const guard = useRef(createKeyActionGuard({ onFreeAt: (at) => scroller.current?.setAttribute("data-key-guard-free-at", String(at)) }));
   const flash = useRef(createCopyFlash(() => scroller.current));
   const flushBusy = useRef(false);
   const queueNow = useRef(queue);
   queueNow.current = queue;
 
   useEffect(() => {
-    const ownGuard = guard.current;
     const ownFlash = flash.current;
-    return () => {
-      ownGuard.dispose();
-      ownFlash.dispose();
-    };
+    return () => ownFlash.dispose();
   }, []);
 
   // An empty queue has nothing to lose; leaving it alone spares the strip a second render per keystroke.

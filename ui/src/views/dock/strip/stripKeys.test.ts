@@ -22,7 +22,7 @@ function setup(overrides: Partial<StripKeyState> = {}) {
     });
   }
   const state: StripKeyState = { list, items: list, selected: 1, queue: [], trash: false, shortcuts: defaultShortcuts, flushBusy: false, ...overrides };
-  const guard: ActionGuard = { run: async (action) => void (await action()), dispose() {} };
+  const guard: ActionGuard = { run: async (action) => void (await action()) };
   const effects = {
     env: { activate: vi.fn(), flushQueue: vi.fn(async () => {}), clearQueue: vi.fn(), requestPurgeMany: vi.fn(), openSaveAccount: vi.fn(), openSaveCard: vi.fn() },
     guard,
