@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 
 import { eventually, pageModuleSource, useProgramAndBrowser } from "./harness.js";
-import { copyFrom, invokeIn, mainWindow, openDock, showDock, VK } from "./dock.js";
+import { copyFrom, invokeIn, mainWindow, openDock, showDock, untilKeysFree, VK } from "./dock.js";
 import { pastedTexts as editorPastes } from "./clipboard.js";
 import { simOneFrom } from "./sim.js";
 
@@ -34,6 +34,7 @@ async function startQueue(page, indexes) {
   for (const index of indexes) await page.locator(`[data-idx="${index}"]`).click({ modifiers: ["Control"] });
   const offers = async () => (await simOneFrom(page, { op: "journal", call: "EmptyClipboard" })).length;
   const before = await offers();
+  await untilKeysFree(page);
   await page.keyboard.press("Enter");
   await hidden(page);
   await eventually(async () => (await offers()) > before, "the queue offering its first item");
@@ -108,6 +109,7 @@ test("a long rich text is pasted whole, without its tables, in plain-text mode a
   await invokeIn(page, ipcSource, "set_paste_mode", { mode: 1 });
   await showDock(page);
   let before = (await pastedTexts(page)).length;
+  await untilKeysFree(page);
   await page.keyboard.press("1");
   await hidden(page);
   const [plain] = await nextPastes(page, before, 1, "the plain-text paste");
