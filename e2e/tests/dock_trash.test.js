@@ -71,8 +71,10 @@ test("Clear history asks first, the strip's keys do nothing behind the question,
   await page.getByRole("menuitem", { name: /Clear history/ }).click();
   const dialog = page.getByRole("alertdialog", { name: "Clear history?" });
   await dialog.waitFor();
+  // The question takes the focus onto its confirm button, where Space is the button's own key.
+  await eventually(() => dialog.getByRole("button", { name: "Clear history" }).evaluate((button) => button === document.activeElement), "the confirm button focused");
   // Behind the dialog: Delete, a digit and the arrows reach no card.
-  for (const key of ["Delete", "ArrowRight", "2", "Space"]) await page.keyboard.press(key);
+  for (const key of ["Delete", "ArrowRight", "2"]) await page.keyboard.press(key);
   assert.equal((await cardTexts(page)).length, 2);
   assert.equal(await page.locator('[data-testid="queue-banner"]').count(), 0);
   assert.equal(await page.locator('[data-selected="1"]').getAttribute("data-idx"), "0");
