@@ -1,7 +1,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { admissionAddress, admittedPage, pageModuleSource, useProgramAndBrowser } from "./harness.js";
+import { admissionAddress, admit, admittedPage, pageModuleSource, useProgramAndBrowser } from "./harness.js";
 
 const session = useProgramAndBrowser();
 
@@ -56,4 +56,43 @@ test("a page without admission gets nothing", async () => {
   }
   assert.deepEqual(await stranger.cookies(), []);
   await stranger.close();
+});
+
+test("an invoke over the frame limit is rejected; the page's bridge connects again, invokes and hears events", async () => {
+  const context = session.chrome.context;
+  await admit(context, session.program);
+  const page = await context.newPage();
+  // The close codes of the page's sockets, as the page saw them.
+  await page.addInitScript(() => {
+    const Socket = window.WebSocket;
+    window.__closeCodes = [];
+    window.WebSocket = class extends Socket {
+      constructor(...args) {
+        super(...args);
+        this.addEventListener("close", (event) => window.__closeCodes.push(event.code));
+      }
+    };
+  });
+  await page.goto(`${session.program.url}/w/settings/index.html?window=settings`);
+  const seen = await page.evaluate(async (source) => {
+    const ipc = await import(URL.createObjectURL(new Blob([source], { type: "text/javascript" })));
+    const heard = [];
+    ipc.listen("e2e-after-reconnect", (event) => heard.push(event.payload));
+    const before = await ipc.invoke("item_count");
+    const tooBig = await ipc.invoke("item_count", { filler: "a".repeat(17 << 20) }).then(
+      (value) => ({ resolved: value }),
+      (error) => ({ rejected: error }),
+    );
+    const after = await ipc.invoke("item_count");
+    await ipc.emit("e2e-after-reconnect", { n: 1 });
+    // The emit's answer follows its event on the same connection.
+    return { before, tooBig, after, heard, closeCodes: window.__closeCodes.slice() };
+  }, pageModuleSource("bridge/ipc.ts"));
+  assert.deepEqual(seen.tooBig, { rejected: "IPC connection closed" });
+  assert.equal(seen.after, seen.before);
+  assert.deepEqual(seen.heard, [{ n: 1 }]);
+  // The bridge module's socket closed with the host's reason; the page's own app keeps its own.
+  assert.ok(seen.closeCodes.includes(1009), `close codes: ${JSON.stringify(seen.closeCodes)}`);
+  assert.ok(!seen.closeCodes.includes(1006), `close codes: ${JSON.stringify(seen.closeCodes)}`);
+  await page.close();
 });

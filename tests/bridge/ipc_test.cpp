@@ -106,7 +106,14 @@ TEST_F(Ipc, AFrameOverTheLimitClosesThatConnectionOnly) {
   const std::string too_big = R"({"kind":"invoke","id":1,"cmd":"echo","args":{"x":")" + std::string(16 << 20, 'a') + "\"}}";
   auto bystander = connect("/ipc?label=settings");
   auto page = connect("/ipc?label=main");
-  page->send_text(too_big);
+  // The server reads the rest of the frame instead of resetting the connection under it, which
+  // would lose its close frame in a browser.
+  EXPECT_TRUE(page->send_text(too_big)) << "the connection broke while the frame was going out";
+  const auto close = page->read();
+  ASSERT_TRUE(close.has_value()) << "the connection was reset without a close frame";
+  EXPECT_EQ(close->opcode, 8);
+  ASSERT_GE(close->payload.size(), 2u);
+  EXPECT_EQ((static_cast<unsigned char>(close->payload[0]) << 8) | static_cast<unsigned char>(close->payload[1]), 1009);
   EXPECT_TRUE(page->closed_by_server());
   bystander->send_text(R"({"kind":"invoke","id":9,"cmd":"echo","args":{}})");
   EXPECT_EQ(bystander->read_text(), R"({"kind":"resolve","id":9,"value":{}})");

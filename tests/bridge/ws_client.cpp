@@ -54,11 +54,11 @@ WsClient::~WsClient() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-void WsClient::send_text(const std::string& text) { send_frame(0x1, text); }
+bool WsClient::send_text(const std::string& text) { return send_frame(0x1, text); }
 
-void WsClient::send_binary(const std::string& bytes) { send_frame(0x2, bytes); }
+bool WsClient::send_binary(const std::string& bytes) { return send_frame(0x2, bytes); }
 
-void WsClient::send_frame(int opcode, const std::string& text) {
+bool WsClient::send_frame(int opcode, const std::string& text) {
   std::string frame;
   frame += static_cast<char>(0x80 | opcode);
   const std::size_t n = text.size();
@@ -80,9 +80,10 @@ void WsClient::send_frame(int opcode, const std::string& text) {
   std::size_t sent = 0;
   while (sent < frame.size()) {
     ssize_t k = ::send(fd_, frame.data() + sent, frame.size() - sent, MSG_NOSIGNAL);
-    if (k <= 0) return;  // the server may close while a large frame is still going out
+    if (k <= 0) return false;  // the server may close while a large frame is still going out
     sent += static_cast<std::size_t>(k);
   }
+  return true;
 }
 
 bool WsClient::read_exact(char* out, std::size_t n) {

@@ -24,8 +24,9 @@ class WsClient {
   int status() const { return status_; }
   const std::string& response_body() const { return body_; }
 
-  void send_text(const std::string& text);
-  void send_binary(const std::string& bytes);
+  // Each is false when the connection broke before the whole frame went out.
+  bool send_text(const std::string& text);
+  bool send_binary(const std::string& bytes);
   // The next whole message; none when the connection closed without one.
   std::optional<Frame> read();
   // The next text frame, skipping none; fails the test otherwise.
@@ -34,7 +35,7 @@ class WsClient {
   bool closed_by_server();
 
  private:
-  void send_frame(int opcode, const std::string& payload);
+  bool send_frame(int opcode, const std::string& payload);
   bool read_exact(char* out, std::size_t n);
   int fd_ = -1;
   int status_ = 0;

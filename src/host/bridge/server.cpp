@@ -21,6 +21,7 @@
 #include "host/bridge/dev_server.hpp"
 #include "host/bridge/dev_server_proxy.hpp"
 #include "host/bridge/ipc_frames.hpp"
+#include "host/bridge/lingering_stream.hpp"
 #include "host/bridge/page_answer.hpp"
 #include "host/bridge/reply_order.hpp"
 #include "host/bridge/sim_channel.hpp"
@@ -132,7 +133,8 @@ class WsSession : public std::enable_shared_from_this<WsSession> {
   void on_read(beast::error_code ec) {
     if (ended_) return;
     if (ec) {
-      // A frame over the limit fails here too; the stream has already sent its close.
+      // A frame over the limit fails here too; the stream has already sent its close (1009) and
+      // read the rest of what the peer sent.
       if (ec == websocket::error::message_too_big) log::warn(kServerTarget, "closing a connection: a frame over the limit");
       return end();
     }
@@ -165,7 +167,7 @@ class WsSession : public std::enable_shared_from_this<WsSession> {
     bool binary = false;
   };
 
-  websocket::stream<beast::tcp_stream> ws_;
+  websocket::stream<LingeringStream> ws_;
   beast::flat_buffer buffer_;
   std::deque<Outgoing> out_;
   bool ended_ = false;

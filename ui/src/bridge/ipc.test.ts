@@ -2,7 +2,7 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 
 import { FakeSocket } from "../test/fakeSocket";
 import { leaveWindow, pageInWindow } from "../test/fakeHost";
-import { CONNECTION_CLOSED, IpcConnection, ipcUrl, type IpcEvent } from "./ipc";
+import { CONNECTION_CLOSED, IpcConnection, ipcUrl, RECONNECT_DELAY_MS, type IpcEvent } from "./ipc";
 
 function connect() {
   let socket!: FakeSocket;
@@ -59,18 +59,6 @@ describe("IpcConnection", () => {
     expect(socket.frames().map((f) => f.cmd)).toEqual(["first", "plugin:event|emit"]);
     socket.receive({ kind: "resolve", id: 1, value: null });
     await expect(answer).resolves.toBeNull();
-  });
-
-  it("rejects pending calls when the socket closes, and every later call", async () => {
-    const { connection, socket } = connect();
-    const queued = connection.invoke("never-sent");
-    socket.open();
-    const sent = connection.invoke("sent");
-    socket.close();
-    await expect(queued).rejects.toBe(CONNECTION_CLOSED);
-    await expect(sent).rejects.toBe(CONNECTION_CLOSED);
-    await expect(connection.invoke("after")).rejects.toBe(CONNECTION_CLOSED);
-    expect(socket.frames().map((f) => f.cmd)).toEqual(["never-sent", "sent"]);
   });
 
   it("answers each call once: a repeated or unknown id changes nothing", async () => {
@@ -161,6 +149,103 @@ describe("IpcConnection", () => {
     await expect(answer).resolves.toBe("ok");
     expect(errors).toHaveBeenCalledTimes(3);
     errors.mockRestore();
+  });
+});
+
+// The host closes a connection that broke its rules (a frame over the limit); the page goes on
+// over a new one.
+describe("IpcConnection after its socket closes", () => {
+  function reconnecting() {
+    const sockets: FakeSocket[] = [];
+    const waits: Array<{ run: () => void; ms: number }> = [];
+    const connection = new IpcConnection(
+      "ws://127.0.0.1:5000/ipc?label=main",
+      (url) => {
+        const socket = new FakeSocket(url);
+        sockets.push(socket);
+        return socket;
+      },
+      (run, ms) => waits.push({ run, ms }),
+    );
+    return { connection, sockets, waits, current: () => sockets[sockets.length - 1] };
+  }
+
+  it("rejects what was pending, sent or queued, and sends none of it again", async () => {
+    const { connection, sockets, current } = reconnecting();
+    const queued = connection.invoke("queued-before-open");
+    sockets[0].open();
+    const sent = connection.invoke("sent");
+    sockets[0].close();
+    await expect(queued).rejects.toBe(CONNECTION_CLOSED);
+    await expect(sent).rejects.toBe(CONNECTION_CLOSED);
+    expect(sockets).toHaveLength(2);
+    expect(current().url).toBe("ws://127.0.0.1:5000/ipc?label=main");
+    current().open();
+    expect(current().sent).toEqual([]);
+    // A late answer on the old socket to a rejected call changes nothing.
+    sockets[0].receive({ kind: "resolve", id: 2, value: "late" });
+    await expect(sent).rejects.toBe(CONNECTION_CLOSED);
+  });
+
+  it("sends later calls over the new socket, with ids that go on counting", async () => {
+    const { connection, sockets, current } = reconnecting();
+    sockets[0].open();
+    void connection.invoke("lost").catch(() => {});
+    sockets[0].close();
+    const whileConnecting = connection.invoke("while-connecting");
+    expect(current().sent).toEqual([]);
+    current().open();
+    const afterwards = connection.invoke("afterwards");
+    expect(current().frames().map((f) => [f.id, f.cmd])).toEqual([
+      [2, "while-connecting"],
+      [3, "afterwards"],
+    ]);
+    current().receive({ kind: "resolve", id: 3, value: "b" });
+    current().receive({ kind: "resolve", id: 2, value: "a" });
+    await expect(whileConnecting).resolves.toBe("a");
+    await expect(afterwards).resolves.toBe("b");
+  });
+
+  it("hands the new socket's events to the listeners of before, and none from the old one", () => {
+    const { connection, sockets, current } = reconnecting();
+    sockets[0].open();
+    const seen: unknown[] = [];
+    connection.listen("clipboard-updated", (e) => seen.push(e.payload));
+    sockets[0].receive({ kind: "event", event: "clipboard-updated", payload: 1 });
+    sockets[0].close();
+    current().open();
+    sockets[0].receive({ kind: "event", event: "clipboard-updated", payload: "stale" });
+    current().receive({ kind: "event", event: "clipboard-updated", payload: 2 });
+    expect(seen).toEqual([1, 2]);
+  });
+
+  it("replaces an open socket at once, and waits before each new try while the host cannot be reached", async () => {
+    const { connection, sockets, waits, current } = reconnecting();
+    sockets[0].open();
+    sockets[0].close();
+    expect(sockets).toHaveLength(2);
+    expect(waits).toEqual([]);
+    // The new socket never opens: the next one comes after the wait, and only then.
+    const meanwhile = connection.invoke("meanwhile");
+    sockets[1].close();
+    await expect(meanwhile).rejects.toBe(CONNECTION_CLOSED);
+    expect(sockets).toHaveLength(2);
+    expect(waits.map((w) => w.ms)).toEqual([RECONNECT_DELAY_MS]);
+    const duringTheWait = connection.invoke("during-the-wait");
+    waits[0].run();
+    expect(sockets).toHaveLength(3);
+    current().close();
+    expect(waits.map((w) => w.ms)).toEqual([RECONNECT_DELAY_MS, RECONNECT_DELAY_MS]);
+    await expect(duringTheWait).rejects.toBe(CONNECTION_CLOSED);
+    waits[1].run();
+    current().open();
+    const atLast = connection.invoke("at-last");
+    current().receive({ kind: "resolve", id: 3, value: "ok" });
+    await expect(atLast).resolves.toBe("ok");
+    // Open again, so a later close replaces the socket at once.
+    current().close();
+    expect(sockets).toHaveLength(5);
+    expect(waits).toHaveLength(2);
   });
 });
 

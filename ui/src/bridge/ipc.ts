@@ -22,8 +22,13 @@ export interface IpcSocket {
 
 export type SocketFactory = (url: string) => IpcSocket;
 
-/** The rejection of every invoke that is pending when the socket closes, or made after that. */
+/** The rejection of every invoke that is pending when the socket closes. */
 export const CONNECTION_CLOSED = "IPC connection closed";
+
+/** How long the bridge waits before it tries again after a socket that closed without opening. */
+export const RECONNECT_DELAY_MS = 1000;
+
+export type Schedule = (run: () => void, ms: number) => void;
 
 const OPEN = 1;
 
@@ -41,24 +46,27 @@ export function ipcUrl(host: string, label: string): string {
   return `ws://${host}/ipc?label=${encodeURIComponent(label)}`;
 }
 
+// A closed socket is replaced by a new one: the host fails a connection over a frame too large,
+// and the page goes on. What was pending on the old socket is rejected, never sent again, since
+// the host may have run it; the listeners stay, as the host sends every event to every page.
 export class IpcConnection {
-  private readonly socket: IpcSocket;
+  private socket!: IpcSocket;
+  private opened = false;
   private nextId = 1;
-  private closed = false;
   private readonly pending = new Map<number, Pending>();
   // Frames written before the socket opened, sent in order once it does.
   private queued: string[] = [];
   private readonly listeners = new Map<string, Set<EventHandler>>();
 
-  constructor(url: string, openSocket: SocketFactory) {
-    this.socket = openSocket(url);
-    this.socket.addEventListener("open", () => this.flush());
-    this.socket.addEventListener("message", (message) => this.receive(message.data));
-    this.socket.addEventListener("close", () => this.shut());
+  constructor(
+    private readonly url: string,
+    private readonly openSocket: SocketFactory,
+    private readonly schedule: Schedule = (run, ms) => void setTimeout(run, ms),
+  ) {
+    this.connect();
   }
 
   invoke<T = unknown>(cmd: string, args: object = {}): Promise<T> {
-    if (this.closed) return Promise.reject(CONNECTION_CLOSED);
     const id = this.nextId++;
     return new Promise<T>((resolve, reject) => {
       const frame = JSON.stringify({ kind: "invoke", id, cmd, args });
@@ -137,12 +145,35 @@ export class IpcConnection {
     }
   }
 
-  private shut() {
-    this.closed = true;
+  private connect() {
+    const socket = this.openSocket(this.url);
+    this.socket = socket;
+    this.opened = false;
+    // Each handler acts only while its socket is the current one.
+    socket.addEventListener("open", () => {
+      if (this.socket !== socket) return;
+      this.opened = true;
+      this.flush();
+    });
+    socket.addEventListener("message", (message) => {
+      if (this.socket === socket) this.receive(message.data);
+    });
+    socket.addEventListener("close", () => {
+      if (this.socket === socket) this.lost();
+    });
+  }
+
+  private lost() {
+    // A socket that never opened found no host: the next try waits, so that a host that is gone
+    // is not asked in a tight loop. One that was open is replaced at once.
+    const reachedHost = this.opened;
+    this.opened = false;
     this.queued = [];
     const calls = [...this.pending.values()];
     this.pending.clear();
     for (const call of calls) call.reject(CONNECTION_CLOSED);
+    if (reachedHost) this.connect();
+    else this.schedule(() => this.connect(), RECONNECT_DELAY_MS);
   }
 }
 

@@ -48,10 +48,11 @@ describe("languagePatterns", () => {
     for (const row of languagePatterns) expect(languageLooks).toHaveProperty(row.lang);
   });
 
-  it("holds the clojure, cpp and c rows as written", () => {
+  it("holds the clojure, cpp and c rows as written, but for the linear form of c's function", () => {
     const sources = (lang: string) => {
       const row = languagePatterns.find((r) => r.lang === lang)!;
-      return { strong: row.strong?.map((p) => p.source), signals: row.signals.map((p) => p.source) };
+      const source = (p: unknown) => (p as RegExp).source;
+      return { strong: row.strong?.map(source), signals: row.signals.map(source) };
     };
     expect(sources("clojure")).toEqual({
       strong: ["\\(defn\\s+\\w", "\\(ns\\s+[\\w.]+", "\\(def\\s+\\w+\\s+"],
@@ -78,7 +79,9 @@ describe("languagePatterns", () => {
     ]);
     expect(sources("c").signals).toEqual([
       "#include\\s*<\\w+\\.h>",
-      "\\b(int|void|char\\s*\\*?)\\s+\\w+\\s*\\([^)]*\\)\\s*\\{",
+      // A parameter list read up to 200 characters, and the star after char matched apart from the
+      // blanks that the name needs: the same matches, read in time linear in the text.
+      "\\b(int|void|char(?:\\s*\\*)?)\\s+\\w+\\s*\\([^)]{0,200}\\)\\s*\\{",
       "\\bprintf\\s*\\(",
       "\\bstruct\\s+\\w+\\s*\\{",
       "\\b(malloc|free|sizeof|memcpy|memset)\\s*\\(",

@@ -1,6 +1,6 @@
-import { languagePatterns, type LanguagePattern } from "./languagePatterns";
+import { languagePatterns, type LanguagePattern, type Pattern } from "./languagePatterns";
 
-function matching(patterns: readonly RegExp[] | undefined, text: string): number {
+function matching(patterns: readonly Pattern[] | undefined, text: string): number {
   return patterns ? patterns.filter((pattern) => pattern.test(text)).length : 0;
 }
 

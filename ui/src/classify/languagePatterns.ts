@@ -2,12 +2,25 @@
 // match or with `threshold` signals; strong patterns are chosen to be rare outside their language,
 // signals are common constructs that only together say much.
 
+import { indentOnce, INDENT, LINE_BREAK } from "./indents";
+
+/** What a row asks of a text; a regular expression is one. */
+export interface Pattern {
+  test(text: string): boolean;
+}
+
 export interface LanguagePattern {
   lang: string;
-  strong?: readonly RegExp[];
-  signals: readonly RegExp[];
+  strong?: readonly Pattern[];
+  signals: readonly Pattern[];
   threshold: number;
 }
+
+// Every pattern runs in time linear in the text, whatever the text: a long one that repeats the
+// start of a construct must not make each repetition read all that follows. Where a pattern can
+// only be written with such a span, the span inside one construct (a parameter list, a string, a
+// placeholder) is read up to 200 characters; a leading run is matched by its last character, where
+// a match can also begin.
 
 const pinescript: LanguagePattern = {
   lang: "pinescript",
@@ -28,16 +41,16 @@ const pinescript: LanguagePattern = {
 
 const solidity: LanguagePattern = {
   lang: "solidity",
-  strong: [/^\s*pragma\s+solidity\b/m, /^\s*contract\s+\w+(?:\s+is\s+[\w\s,]+)?\s*\{/m],
+  strong: [/^\s*pragma\s+solidity\b/m, /^\s*contract\s+\w+(?:\s+is\s+[\w\s,]{1,200})?\s*\{/m],
   signals: [
     /\bpragma\s+solidity\b/,
     /\bcontract\s+\w+/,
-    /\bfunction\s+\w+\s*\([^)]*\)\s*(?:public|private|internal|external)\b/,
+    /\bfunction\s+\w+\s*\([^)]{0,200}\)\s*(?:public|private|internal|external)\b/,
     /\buint(?:8|16|32|64|128|256)?\s+(?:public\s+|private\s+)?\w+/,
     /\baddress\s+(?:payable\s+)?\w+/,
     /\bmsg\.(?:sender|value)\b/,
     /\bemit\s+\w+\s*\(/,
-    /\brequire\s*\([^)]*,\s*"/,
+    /\brequire\s*\([^)]{0,200},\s*"/,
     /\bmapping\s*\(/,
   ],
   threshold: 2,
@@ -65,8 +78,10 @@ export const laravel: LanguagePattern = {
     /\bnamespace\s+App\\/,
     /\bApp\\(?:Models|Http)\\/,
     /@(?:if|foreach|endif|endforeach|include|auth|endauth)\b/,
-    /\{\{\s*[^}]+\s*\}\}/,
-    /\{!!\s*.+?\s*!!\}/,
+    // A placeholder: "{{", something, "}}". Whether one ends depends only on the next "}", so each
+    // stretch without one is read once, from its start, for a "{{" with something after it.
+    /(?:^|\})(?=[^}]*?\{\{[^}])[^}]*\}\}/,
+    /\{!!\s{0,200}.{1,200}?\s{0,200}!!\}/,
     /@(?:extends|section|yield|csrf|livewire)\b/,
     /\bphp\s+artisan\b/,
     /\breturn\s+view\s*\(/,
@@ -80,7 +95,7 @@ export const laravel: LanguagePattern = {
 const graphql: LanguagePattern = {
   lang: "graphql",
   strong: [
-    /^\s*(?:query|mutation|subscription)\s+\w+\s*(?:\([^)]*\))?\s*\{/m,
+    /^\s*(?:query|mutation|subscription)\s+\w+\s*(?:\([^)]{0,200}\))?\s*\{/m,
     /^\s*type\s+\w+\s*(?:implements\s+\w+\s*)?\{/m,
     /^\s*schema\s*\{/m,
     /^\s*fragment\s+\w+\s+on\s+\w+/m,
@@ -99,10 +114,10 @@ const graphql: LanguagePattern = {
 const typescript: LanguagePattern = {
   lang: "typescript",
   strong: [
-    /^\s*(?:export\s+)?interface\s+\w+(?:<[^>]*>)?(?:\s+extends\s+[\w.,\s<>]+)?\s*\{/m,
+    /^\s*(?:export\s+)?interface\s+\w+(?:<[^>]{0,200}>)?(?:\s+extends\s+[\w.,\s<>]{1,200})?\s*\{/m,
     /^\s*(?:export\s+(?:const\s+)?|const\s+|declare\s+)enum\s+\w+\s*\{/m,
-    /\b(?:Partial|Readonly|Record|Pick|Omit|ReturnType|Awaited)<[^>]+>/,
-    /\b(?:const|let|var)\s+\w+\s*:\s*[A-Za-z_$][\w$<>[\]|, ]*=|\(\s*\w+\s*:\s*(?:string|number|boolean|any|unknown|void)\b/,
+    /\b(?:Partial|Readonly|Record|Pick|Omit|ReturnType|Awaited)<[^>]{1,200}>/,
+    /\b(?:const|let|var)\s+\w+\s*:\s*[A-Za-z_$][\w$<>[\]|, ]{0,200}=|\(\s*\w+\s*:\s*(?:string|number|boolean|any|unknown|void)\b/,
     /\bas\s+const\b/,
   ],
   signals: [
@@ -113,7 +128,7 @@ const typescript: LanguagePattern = {
     /\w<\w+(?:\[\])?>\s*\(/,
     /\b(?:public|private|protected|readonly)\s+\w+\s*:/,
     /\bas\s+(?:string|number|any|unknown)\b/,
-    /\w+\?:\s*\w+/,
+    /\w\?:\s*\w/,
     /\bexport\s+(?:default\s+)?(?:function|class|const|interface|type)\b/,
   ],
   threshold: 2,
@@ -123,10 +138,10 @@ const css: LanguagePattern = {
   lang: "css",
   signals: [
     /[.#][\w-]+\s*\{/,
-    /^\s*[\w-]+\s*:\s*[^;{}\n]+;\s*$/m,
+    /^\s*[\w-]+\s*:\s*[^;{}\n]{1,200};\s*$/m,
     /\b(?:color|background|margin|padding|display|font-size|border|width|height)\s*:/,
     /@media\s*\(|@import\s+|@keyframes\s+\w+/,
-    /\d+(?:px|rem|em|vh|vw)\b/,
+    /\d(?:px|rem|em|vh|vw)\b/,
   ],
   threshold: 2,
 };
@@ -139,7 +154,7 @@ const javascript: LanguagePattern = {
     /=>\s*[{(\w]/,
     /\bconsole\.(?:log|error|warn)\s*\(/,
     /\b(?:require|import)\s*\(\s*['"]/,
-    /\bimport\s+[\w{}*,\s]+\s+from\s+['"]/,
+    /\bimport\s+[\w{}*,\s]{1,200}\s+from\s+['"]/,
     /\bexport\s+(?:default|const|function|class)\b/,
     /\bdocument\.(?:getElementById|querySelector)\s*\(/,
     /\.then\s*\(/,
@@ -150,8 +165,8 @@ const javascript: LanguagePattern = {
 const haskell: LanguagePattern = {
   lang: "haskell",
   strong: [
-    /^module\s+[A-Z][\w.]*(?:\s*\([^)]*\))?\s+where\b/m,
-    /^[a-z]\w*\s*::\s*.+->.+$/m,
+    /^module\s+[A-Z][\w.]*(?:\s*\([^)]{0,200}\))?\s+where\b/m,
+    /^[a-z]\w*\s*::\s*.{1,200}->.+$/m,
     /=\s*do\s*$/m,
     /\bputStrLn\b/,
   ],
@@ -161,7 +176,7 @@ const haskell: LanguagePattern = {
     /\w\s+::\s+\S/,
     /\bputStrLn\b/,
     /\bwhere\s*$/m,
-    /^\s*data\s+[A-Z]\w*.*=/m,
+    /^\s*data\s+[A-Z]\w*.{0,200}=/m,
     /^\s*newtype\s+[A-Z]/m,
     /\bderiving\s*\(?\s*[A-Z]/,
     /^\s*instance\s+[A-Z]\w*\s+/m,
@@ -169,7 +184,8 @@ const haskell: LanguagePattern = {
     /^\s*\w+\s*<-\s*(?:getLine|readLn|return|mapM|forM)\b/m,
     /\bfmap\b|<\$>|<\*>/,
     /\bcase\s+\w+\s+of\b/,
-    /^\s+\|\s*[^|\n]+\s*=\s*/m,
+    // "^\s+" read once per line: an indent, or white space up to a line break that the run began at.
+    new RegExp(`^(?:${INDENT}+|${INDENT}*${LINE_BREAK})\\|\\s*[^|\\n]{1,200}\\s*=`, "m"),
   ],
   threshold: 2,
 };
@@ -182,7 +198,7 @@ const fsharp: LanguagePattern = {
     /\bprintfn\b/,
     /\|>/,
     /\bmatch\s+\w+\s+with\b/,
-    /^\s*\|\s*\w+.*->/m,
+    /^\s*\|\s*\w+.{0,200}->/m,
     /\bfun\s+\w+\s*->/,
     /^\s*open\s+System/m,
     /^\s*type\s+\w+\s*=\s*(?:\{|$)/m,
@@ -194,14 +210,14 @@ const fsharp: LanguagePattern = {
 
 const elixir: LanguagePattern = {
   lang: "elixir",
-  strong: [/^\s*defmodule\s+[A-Z][\w.]*\s+do\b/m, /^\s*def\s+\w+[?!]?(?:\(.*\))?\s+do\b/m, /^\s*defp\s+\w+/m],
+  strong: [/^\s*defmodule\s+[A-Z][\w.]*\s+do\b/m, /^\s*def\s+\w+[?!]?(?:\(.{0,200}\))?\s+do\b/m, /^\s*defp\s+\w+/m],
   signals: [
     /\bdefmodule\b/,
     /\bdefp?\s+\w+/,
     /\|>/,
     /\bdo\s*$/m,
     /^\s*end\s*$/m,
-    /\bfn\s+[\w,\s]*->/,
+    /\bfn\s+[\w,\s]{0,200}->/,
     /%\{/,
     /\bIO\.(?:puts|inspect)\b/,
     /\b(?:Enum|String|Map)\.\w+\(/,
@@ -230,11 +246,11 @@ const clojure: LanguagePattern = {
 const python: LanguagePattern = {
   lang: "python",
   strong: [
-    /\bf"[^"\n]*\{[^}\n]+\}[^"\n]*"|\bf'[^'\n]*\{[^}\n]+\}[^'\n]*'/,
+    /\bf"[^"\n]{0,200}\{[^}\n]{1,200}\}[^"\n]{0,200}"|\bf'[^'\n]{0,200}\{[^}\n]{1,200}\}[^'\n]{0,200}'/,
     /^if\s+__name__\s*==\s*['"]__main__['"]\s*:/m,
-    /^\s*def\s+\w+\s*\([^)]*\)\s*(?:->\s*[\w[\], .]+)?:\s*$/m,
-    /^\s*class\s+\w+(?:\([^)]*\))?:\s*$/m,
-    /^\s*from\s+[\w.]+\s+import\s+[\w*, ()]+$/m,
+    /^\s*def\s+\w+\s*\([^)]{0,200}\)\s*(?:->\s*[\w[\], .]{1,200})?:\s*$/m,
+    /^\s*class\s+\w+(?:\([^)]{0,200}\))?:\s*$/m,
+    /^\s*from\s+[\w.]+\s+import\s+[\w*, ()]{1,200}$/m,
   ],
   signals: [
     /^\s*def\s+\w+\s*\(/m,
@@ -245,7 +261,7 @@ const python: LanguagePattern = {
     /\bin\s+range\s*\(/,
     /\blen\s*\(/,
     /\b__\w+__\b/,
-    /^\s*(?:for|while|if|with)\s+.+:\s*$/m,
+    /^\s*(?:for|while|if|with)\s+.{1,200}:\s*$/m,
   ],
   threshold: 2,
 };
@@ -268,12 +284,23 @@ const r: LanguagePattern = {
   threshold: 2,
 };
 
+// Lua writes function ... end too, but it has local and then; Julia has neither: only a function
+// line after the last of them counts. As with Ruby's def, the first such line is taken for good.
+const functionBlock = indentOnce(/(?=([\s\S]*?^\s*function\s+[\w.!]+\s*\([^)]{0,200}\)\s*$))\1[\s\S]*?^\s*end\s*$/my);
+const juliaFunctionBlock: Pattern = {
+  test(text) {
+    let after = 0;
+    for (const word of text.matchAll(/\b(?:local|then)\b/g)) after = word.index + 1;
+    functionBlock.lastIndex = after;
+    return functionBlock.test(text);
+  },
+};
+
 const julia: LanguagePattern = {
   lang: "julia",
   strong: [
     /^\s*mutable\s+struct\s+\w+/m,
-    // Lua writes function ... end too, but it has local and then; Julia has neither.
-    /^(?![\s\S]*\b(?:local|then)\b)\s*function\s+[\w.!]+\s*\([^)]*\)\s*$[\s\S]*?^\s*end\s*$/m,
+    juliaFunctionBlock,
     /^\s*using\s+[A-Z]\w*(?:\s*,\s*[A-Z]\w*)*\s*$/m,
     /@(?:time|elapsed|benchmark)\b/,
     /@(?:show|assert|inbounds|simd|views|macroexpand)\b/,
@@ -299,9 +326,9 @@ const julia: LanguagePattern = {
 const rust: LanguagePattern = {
   lang: "rust",
   signals: [
-    /\bfn\s+\w+\s*(?:<[^>]*>)?\s*\(/,
+    /\bfn\s+\w+\s*(?:<[^>]{0,200}>)?\s*\(/,
     /\blet\s+mut\s+\w+/,
-    /\bimpl(?:\s*<[^>]*>)?\s+\w+/,
+    /\bimpl(?:\s*<[^>]{0,200}>)?\s+\w+/,
     /\b(?:pub\s+)?(?:struct|enum|trait)\s+\w+/,
     /\bprintln!\s*\(|\bformat!\s*\(|\bvec!\s*\[/,
     /\buse\s+(?:std|crate|super)::/,
@@ -318,7 +345,7 @@ const go: LanguagePattern = {
     /^import\s+(?:\(|")/m,
     /\bfunc\s+(?:\(\w+\s+\*?\w+\)\s*)?\w+\s*\(/,
     /\bfmt\.(?:Println|Printf|Sprintf|Errorf)\s*\(/,
-    /\w+\s*:=\s*/,
+    /\w\s*:=/,
     /\bif\s+err\s*!=\s*nil\b/,
     /\b(?:chan|go|defer)\s+\w+/,
   ],
@@ -330,8 +357,8 @@ const scala: LanguagePattern = {
   strong: [
     /\bobject\s+\w+\s+extends\s+\w+/,
     /\b(?:case\s+class|sealed\s+trait)\s+\w+/,
-    /\bs"[^"\n]*\$\{?\w+/,
-    /\bdef\s+\w+(?:\[[^\]]*\])?\s*\([^)]*:\s*\w+[^)]*\)\s*:\s*\w+/,
+    /\bs"[^"\n]{0,200}\$\{?\w/,
+    /\bdef\s+\w+(?:\[[^\]]{0,200}\])?\s*\([^)]{0,200}:\s*\w+[^)]{0,200}\)\s*:\s*\w/,
   ],
   signals: [
     /\bobject\s+\w+/,
@@ -345,7 +372,7 @@ const scala: LanguagePattern = {
     /\bprintln\s*\(/,
     /=>/,
     /\bmatch\s*\{/,
-    /\bcase\s+\w+(?:\([^)]*\))?\s*=>/,
+    /\bcase\s+\w+(?:\([^)]{0,200}\))?\s*=>/,
     /\bimplicit\s+/,
   ],
   threshold: 2,
@@ -359,7 +386,7 @@ const java: LanguagePattern = {
     /\bSystem\.out\.print(?:ln)?\s*\(/,
     /^import\s+javax?\.[\w.*]+;/m,
     /\b(?:private|protected|public)\s+(?:static\s+)?(?:final\s+)?[\w<>[\]]+\s+\w+\s*(?:=|;|\()/,
-    /@Override\b|\bnew\s+[A-Z]\w*\s*(?:<[^>]*>)?\s*\(/,
+    /@Override\b|\bnew\s+[A-Z]\w*\s*(?:<[^>]{0,200}>)?\s*\(/,
   ],
   threshold: 2,
 };
@@ -367,11 +394,11 @@ const java: LanguagePattern = {
 const kotlin: LanguagePattern = {
   lang: "kotlin",
   strong: [
-    /^\s*fun\s+(?:<[^>]+>\s*)?[\w.]+\s*\([^)]*\)\s*(?::\s*[\w<>?, ]+)?\s*(?:\{|=)/m,
+    /^\s*fun\s+(?:<[^>]{1,200}>\s*)?[\w.]+\s*\([^)]{0,200}\)\s*(?::\s*[\w<>?, ]{1,200})?\s*(?:\{|=)/m,
     /\bcompanion\s+object\b/,
     /\bdata\s+class\s+\w+/,
     /\b(?:private|internal|override|suspend|inline|open)\s+fun\b|\b(?:internal|open|sealed)\s+class\b/,
-    /\bprintln\s*\(\s*"[^"\n]*\$\{?\w+/,
+    /\bprintln\s*\(\s*"[^"\n]{0,200}\$\{?\w/,
   ],
   signals: [
     /\bfun\s+\w+/,
@@ -380,7 +407,7 @@ const kotlin: LanguagePattern = {
     /\bprintln\s*\(/,
     /\bimport\s+(?:kotlin|kotlinx|android|androidx)\./,
     /\?\.|\?:|!!/,
-    /\bwhen\s*(?:\([^)]*\))?\s*\{/,
+    /\bwhen\s*(?:\([^)]{0,200}\))?\s*\{/,
     /\bdata\s+class\b/,
   ],
   threshold: 2,
@@ -398,7 +425,7 @@ const groovy: LanguagePattern = {
     /\bimport\s+groovy\./,
     /\bclass\s+\w+\s*\{/,
     /\[\s*:\s*\]/,
-    /"[^"\n]*\$\{[^}]+\}[^"\n]*"/,
+    /"[^"\n]{0,200}\$\{[^}]{1,200}\}[^"\n]{0,200}"/,
   ],
   threshold: 2,
 };
@@ -406,13 +433,13 @@ const groovy: LanguagePattern = {
 const swift: LanguagePattern = {
   lang: "swift",
   strong: [
-    /"[^"\n]*\\\([^)]+\)[^"\n]*"/,
+    /"[^"\n]{0,200}\\\([^)]{1,200}\)[^"\n]{0,200}"/,
     /@(?:State|Binding|Published|ObservedObject|EnvironmentObject|IBOutlet|IBAction|MainActor|objc)\b/,
     /^\s*import\s+(?:SwiftUI|UIKit|Foundation|Combine|AppKit)\s*$/m,
     /\bguard\s+let\s+\w+/,
   ],
   signals: [
-    /\bfunc\s+\w+\s*(?:<[^>]*>)?\s*\(/,
+    /\bfunc\s+\w+\s*(?:<[^>]{0,200}>)?\s*\(/,
     /\blet\s+\w+\s*(?::\s*\w+)?\s*=/,
     /\bvar\s+\w+\s*:\s*\w+/,
     /\bprint\s*\(/,
@@ -433,8 +460,8 @@ const objectivec: LanguagePattern = {
   ],
   signals: [
     /@interface\b|@implementation\b/,
-    /\[\s*\w+\s+\w+(?::[^\]]*)?\]/,
-    /@"[^"]*"/,
+    /\[\s*\w+\s+\w+(?::[^\]]{0,200})?\]/,
+    /@"[^"]{0,200}"/,
     /\bNSLog\s*\(/,
     /^\s*[-+]\s*\(\w+\s*\*?\)\s*\w+/m,
     /\bself\.\w+|\bsuper\s+\w+/,
@@ -475,7 +502,7 @@ const c: LanguagePattern = {
   lang: "c",
   signals: [
     /#include\s*<\w+\.h>/,
-    /\b(int|void|char\s*\*?)\s+\w+\s*\([^)]*\)\s*\{/,
+    /\b(int|void|char(?:\s*\*)?)\s+\w+\s*\([^)]{0,200}\)\s*\{/,
     /\bprintf\s*\(/,
     /\bstruct\s+\w+\s*\{/,
     /\b(malloc|free|sizeof|memcpy|memset)\s*\(/,
@@ -502,12 +529,15 @@ const php: LanguagePattern = {
 const ruby: LanguagePattern = {
   lang: "ruby",
   strong: [
-    /\b(?:get|post|put|patch|delete|match)\s+['"][^'"]+['"]\s*,\s*to:\s*['"]/,
+    /\b(?:get|post|put|patch|delete|match)\s+['"][^'"]{1,200}['"]\s*,\s*to:\s*['"]/,
     /^\s*attr_(?:accessor|reader|writer)\s+:\w+/m,
-    /^\s*def\s+(?:self\.)?\w+[?!]?(?:\s*\(.*\))?\s*$/m,
-    // An end line closing a def; a bare end alone is Lua's or Julia's as much as Ruby's.
-    /^\s*def\b[^\n]*\n[\s\S]*?^\s*end\s*$/m,
-    /\bdo\s*\|[^|]*\|/,
+    /^\s*def\s+(?:self\.)?\w+[?!]?(?:\s*\(.{0,200}\))?\s*$/m,
+    // An end line closing a def; a bare end alone is Lua's or Julia's as much as Ruby's. Any end line
+    // after the first def line will do, so the search starts at the text's start alone and takes
+    // that first def line for good (a lookahead's capture, matched again): a later def line
+    // would only read the same rest of the text again.
+    /(?<![\s\S])(?=([\s\S]*?^\s*def\b[^\n]*\n))\1[\s\S]*?^\s*end\s*$/m,
+    /\bdo\s*\|[^|]{0,200}\|/,
   ],
   signals: [
     /^\s*def\s+\w+/m,
@@ -520,14 +550,15 @@ const ruby: LanguagePattern = {
     /:\w+\s*=>/,
     /\bclass\s+\w+\s*<\s*\w+/,
     /\bunless\b|\belsif\b/,
-    /#\{[^}]+\}/,
+    // Interpolation, read as the placeholder of Laravel's row: each stretch without a "}" once.
+    /(?:^|\})(?=[^}]*?#\{[^}])[^}]*\}/,
   ],
   threshold: 2,
 };
 
 const perl: LanguagePattern = {
   lang: "perl",
-  strong: [/^#!.*\bperl\b/m, /^\s*use\s+strict\s*;/m, /^\s*use\s+warnings\s*;/m],
+  strong: [/^#!.{0,200}\bperl\b/m, /^\s*use\s+strict\s*;/m, /^\s*use\s+warnings\s*;/m],
   signals: [
     /\bmy\s+[$@%]\w+/,
     /\$\w+\s*=~\s*[ms]?\//,
@@ -547,7 +578,7 @@ const lua: LanguagePattern = {
   strong: [/^\s*local\s+function\s+\w+/m, /^\s*local\s+\w+(?:\s*,\s*\w+)*\s*=/m, /^\s*function\s+\w+[.:]\w+\s*\(/m],
   signals: [
     /\blocal\s+\w+/,
-    /\bfunction\s*[\w.:]*\s*\(/,
+    /\bfunction\s*[\w.:]{0,200}\s*\(/,
     /\bthen\b/,
     /^\s*end\s*$/m,
     /\bprint\s*\(/,
@@ -588,7 +619,7 @@ const dart: LanguagePattern = {
     /^\s*import\s+['"]package:flutter\//m,
     /\bclass\s+\w+\s+extends\s+(?:StatelessWidget|StatefulWidget|State<\w+>)/,
     /\bWidget\s+build\s*\(\s*BuildContext\s+\w+\s*\)/,
-    /\bprint\s*\(\s*['"][^'"\n]*\$\{?\w+/,
+    /\bprint\s*\(\s*['"][^'"\n]{0,200}\$\{?\w/,
   ],
   signals: [
     /^\s*import\s+['"](?:package|dart):/m,
@@ -602,6 +633,12 @@ const dart: LanguagePattern = {
   ],
   threshold: 2,
 };
+
+const indented = (row: LanguagePattern): LanguagePattern => ({
+  ...row,
+  strong: row.strong?.map((pattern) => (pattern instanceof RegExp ? indentOnce(pattern) : pattern)),
+  signals: row.signals.map((pattern) => (pattern instanceof RegExp ? indentOnce(pattern) : pattern)),
+});
 
 export const languagePatterns: readonly LanguagePattern[] = [
   pinescript,
@@ -635,4 +672,4 @@ export const languagePatterns: readonly LanguagePattern[] = [
   lua,
   powershell,
   dart,
-];
+].map(indented);

@@ -1,3 +1,5 @@
+import { indentOnce } from "./indents";
+
 const commandWords = [
   "npm", "yarn", "pnpm", "cargo", "git", "docker", "sudo", "cd", "ls", "pwd", "chmod", "chown", "mv", "cp", "rm",
   "mkdir", "cat", "echo", "export", "source", "wget", "curl", "ssh", "scp", "kubectl", "helm", "terraform", "brew",
@@ -8,7 +10,7 @@ const commandWords = [
 ];
 
 const shebang = /^#!\s*\/(?:bin|usr)\//;
-const commandLine = new RegExp(`^\\s*(?:${commandWords.join("|")})\\b`, "m");
+const commandLine = indentOnce(new RegExp(`^\\s*(?:${commandWords.join("|")})\\b`, "m"));
 const option = /[\s|&;><]-{1,2}\w/;
 const pipeIntoTool = /\s\|\s*(?:grep|awk|sed|sort|uniq|wc|xargs|tee|head|tail|less|more)\b/;
 const prompt = /^\$\s/m;
