@@ -10,6 +10,7 @@ test: setup
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS)
 	node scripts/compile-alone $(JOBS)
+	node scripts/path-forms
 	ctest --preset dev -j $(JOBS)
 	$(wine_test)
 	FUZZ_JOBS=$(JOBS) bash scripts/fuzz 10

@@ -1,10 +1,12 @@
 // desktop_check [MODIFIERS:VK …]: what a running Quorbin has registered with Windows, seen from
 // another process, as one JSON object on standard output:
-//   {"windows": [{"title", "visible"}…]  the top-level windows of the host's window class,
+//   {"windows": [{"title", "visible", "rect": {"left", "top", "right", "bottom"}}…]  the top-level
+//                                         windows of the host's window class,
 //    "tray": bool                         whether the tray window's icon 1 exists (NIM_MODIFY on
 //                                         an icon that does not exist fails),
 //    "hotkeys": [{"modifiers", "vk", "error"}…]  RegisterHotKey's error for each combination
-//                                         given (1409: another program has registered it)}
+//                                         given (1409: another program has registered it),
+//    "workArea": {"left", "top", "right", "bottom"}  the primary monitor's work area}
 #include <windows.h>
 #include <shellapi.h>
 
@@ -13,12 +15,19 @@
 #include <string>
 #include <vector>
 
+#include "json_text.hpp"
+
 namespace {
 
 struct Found {
   std::vector<HWND> hosts;
   HWND tray = nullptr;
 };
+
+std::string json_rect(const RECT& rect) {
+  return "{\"left\":" + std::to_string(rect.left) + ",\"top\":" + std::to_string(rect.top) +
+         ",\"right\":" + std::to_string(rect.right) + ",\"bottom\":" + std::to_string(rect.bottom) + "}";
+}
 
 BOOL CALLBACK collect(HWND hwnd, LPARAM context) {
   auto& found = *reinterpret_cast<Found*>(context);
@@ -27,16 +36,6 @@ BOOL CALLBACK collect(HWND hwnd, LPARAM context) {
   if (std::wstring_view(name) == L"QuorbinHostWindow") found.hosts.push_back(hwnd);
   if (std::wstring_view(name) == L"QuorbinTrayWindow") found.tray = hwnd;
   return TRUE;
-}
-
-std::string json_text(const std::wstring& text) {
-  std::string out = "\"";
-  for (wchar_t c : text) {
-    if (c == L'"' || c == L'\\') out += '\\';
-    if (c < 0x80) out += char(c);
-    else out += "?";
-  }
-  return out + "\"";
 }
 
 }  // namespace
@@ -48,8 +47,10 @@ int main(int argc, char** argv) {
   for (std::size_t i = 0; i < found.hosts.size(); ++i) {
     wchar_t title[256] = {};
     ::GetWindowTextW(found.hosts[i], title, 256);
+    RECT rect{};
+    ::GetWindowRect(found.hosts[i], &rect);
     out += (i ? "," : "") + std::string("{\"title\":") + json_text(title) +
-           ",\"visible\":" + (::IsWindowVisible(found.hosts[i]) ? "true" : "false") + "}";
+           ",\"visible\":" + (::IsWindowVisible(found.hosts[i]) ? "true" : "false") + ",\"rect\":" + json_rect(rect) + "}";
   }
   NOTIFYICONDATAW icon{};
   icon.cbSize = sizeof icon;
@@ -67,6 +68,8 @@ int main(int argc, char** argv) {
     out += (i > 1 ? "," : "") + std::string("{\"modifiers\":") + std::to_string(modifiers) +
            ",\"vk\":" + std::to_string(vk) + ",\"error\":" + std::to_string(error) + "}";
   }
-  std::printf("%s]}\n", out.c_str());
+  RECT work{};
+  ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  std::printf("%s],\"workArea\":%s}\n", out.c_str(), json_rect(work).c_str());
   return 0;
 }

@@ -30,21 +30,24 @@ function(program_sources out)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
+program_sources(util_sources util)
 program_sources(program_sources
-  util os image host host/runtime host/bridge host/assets
+  os image host host/runtime host/bridge host/assets
   . store clipboard link_preview paste queue_paste commands card backup)
 # The POSIX files whose Windows versions are in win/ folders, and the simulation's channel.
-set(posix_only util/private_file.cpp util/open_file.cpp host/single_instance.cpp
+set(posix_only util/private_file.cpp util/open_file.cpp util/path_text.cpp util/environment.cpp host/single_instance.cpp
   host/bridge/sim_channel.cpp host/bridge/screen_watch.cpp main.cpp)
 list(TRANSFORM posix_only PREPEND ${repo}/src/)
+list(REMOVE_ITEM util_sources ${posix_only})
 list(REMOVE_ITEM program_sources ${posix_only})
-program_sources(windows_sources util/win host/win)
+program_sources(util_windows_sources util/win)
+program_sources(windows_sources host/win)
 # global_hotkey.cpp and setup.cpp both define copy_of() in their anonymous namespaces; this
 # target batches the program's files differently from the Linux layers, so one of them is
 # compiled alone.
 set_source_files_properties(${repo}/src/global_hotkey.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 # Files that see <windows.h>, whose macros must not reach the files batched with them.
-set_source_files_properties(${windows_sources} ${repo}/src/host/bridge/server.cpp
+set_source_files_properties(${util_windows_sources} ${windows_sources} ${repo}/src/host/bridge/server.cpp
   ${repo}/src/link_preview/resolver.cpp ${repo}/src/link_preview/ip_address.cpp
   PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 
@@ -63,14 +66,21 @@ set(QUORBIN_MANIFEST_FILE ${CMAKE_CURRENT_SOURCE_DIR}/quorbin.exe.manifest)
 configure_file(quorbin.rc.in ${CMAKE_BINARY_DIR}/quorbin.rc @ONLY)
 set_source_files_properties(${CMAKE_BINARY_DIR}/quorbin.rc PROPERTIES OBJECT_DEPENDS "${icon_file};${QUORBIN_MANIFEST_FILE}")
 
+# The macros of <windows.h> that share names with the seam's constants are not defined.
+set(program_definitions ${win_definitions} WIN32_LEAN_AND_MEAN NOMINMAX NOVIRTUALKEYCODES NOMB NOCLIPBOARD)
+# The lowest layer as a library of its own, which the checkers below link as well.
+add_library(quorbin_util STATIC ${util_sources} ${util_windows_sources})
+target_include_directories(quorbin_util PUBLIC ${repo}/src)
+target_compile_options(quorbin_util PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${win_options}>)
+target_compile_definitions(quorbin_util PRIVATE ${program_definitions})
+target_link_libraries(quorbin_util PUBLIC mingw_libraries)
+
 add_executable(quorbin ${program_sources} ${windows_sources} ${asset_table} main.cpp ${CMAKE_BINARY_DIR}/quorbin.rc)
 # The stand-in for the /sim channel comes first; the socket headers are Winsock's.
 target_include_directories(quorbin PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/include ${repo}/src ${repo}/src/link_preview/win)
 target_compile_options(quorbin PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${win_options}>)
-# The macros of <windows.h> that share names with the seam's constants are not defined.
-target_compile_definitions(quorbin PRIVATE ${win_definitions} WIN32_LEAN_AND_MEAN NOMINMAX
-  NOVIRTUALKEYCODES NOMB NOCLIPBOARD)
-target_link_libraries(quorbin PRIVATE quorbin_os_win mingw_libraries)
+target_compile_definitions(quorbin PRIVATE ${program_definitions})
+target_link_libraries(quorbin PRIVATE quorbin_util quorbin_os_win mingw_libraries)
 
 # Reads the executable's resources back with Windows' own calls (see resource_check.cpp).
 add_executable(resource_check resource_check.cpp)
@@ -85,3 +95,16 @@ add_executable(desktop_check desktop_check.cpp)
 target_compile_options(desktop_check PRIVATE ${win_options})
 target_compile_definitions(desktop_check PRIVATE ${win_definitions})
 target_link_libraries(desktop_check PRIVATE user32 shell32)
+
+# Reads Wine's notepad from another process: its edit control's text and its caret (see
+# notepad_check.cpp).
+add_executable(notepad_check notepad_check.cpp)
+target_compile_options(notepad_check PRIVATE ${win_options})
+target_compile_definitions(notepad_check PRIVATE ${win_definitions})
+target_link_libraries(notepad_check PRIVATE user32)
+
+# Resolves the crash log's folder with the program's own code (see crash_folder_check.cpp).
+add_executable(crash_folder_check crash_folder_check.cpp)
+target_compile_options(crash_folder_check PRIVATE ${win_options})
+target_compile_definitions(crash_folder_check PRIVATE ${program_definitions})
+target_link_libraries(crash_folder_check PRIVATE quorbin_util)

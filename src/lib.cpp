@@ -20,6 +20,7 @@
 #include "shortcuts.hpp"
 #include "util/crash.hpp"
 #include "util/log.hpp"
+#include "util/path_text.hpp"
 #include "window_events.hpp"
 
 namespace quorbin {
@@ -60,7 +61,7 @@ int run(RunParts parts) {
       .plugin(std::make_unique<host::AutostartPlugin>())
       .plugin(std::make_unique<host::SingleInstancePlugin>(
           host::SingleInstanceOptions{host::default_instance_folder(APP_IDENTIFIER)},
-          host::Handover{{}, std::filesystem::current_path().string()}, on_second_instance))
+          host::Handover{{}, util::path_to_utf8(std::filesystem::current_path())}, on_second_instance))
       // The tray is a plugin of our framework rather than part of its core.
       .plugin(std::make_unique<host::TrayPlugin>());
   if (parts.web_view) builder.plugin(std::move(parts.web_view));

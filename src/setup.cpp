@@ -17,6 +17,7 @@
 #include "tray_menu.hpp"
 #include "util/crash.hpp"
 #include "util/log.hpp"
+#include "util/path_text.hpp"
 #include "welcome.hpp"
 #include "window_dock.hpp"
 #include "window_events.hpp"
@@ -113,7 +114,7 @@ Result<> setup(const host::App& app, const DefaultHotKeys& defaults) {
   bool first_run = welcome_needed(*data);
 
   auto db_path = *data / "quorbin.db";
-  log::info(kSetupTarget, "opening store at {}", db_path.string());
+  log::info(kSetupTarget, "opening store at {}", util::path_to_utf8(db_path));
   auto opened = store::open_store(db_path, *data / "thumbnails");
   if (!opened) crash("failed to open store: " + opened.error().message);
 

@@ -8,6 +8,7 @@
 #include "os/win32.hpp"
 #include "shell_services.hpp"
 #include "util/log.hpp"
+#include "util/path_text.hpp"
 #include "window_dock.hpp"
 
 namespace quorbin {
@@ -47,7 +48,7 @@ void welcome_flash(const host::App& app, const std::filesystem::path& data_folde
   hide_dock_at_once(app);
   auto marker = data_folder / WELCOME_MARKER;
   if (auto written = write_marker(marker); !written)
-    log::warn("quorbin_lib", "welcome flash: failed to write marker {}: {}", marker.string(), written.error().message);
+    log::warn("quorbin_lib", "welcome flash: failed to write marker {}: {}", util::path_to_utf8(marker), written.error().message);
 }
 
 void welcome_when_dock_loads(const host::App& app, std::filesystem::path data_folder) {

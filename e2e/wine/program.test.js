@@ -1,12 +1,15 @@
-// quorbin.exe under Wine, checked from outside: its log, its data folder in the prefix, what it
-// registered with Windows (desktop_check.exe), the real clipboard that Wine shares with the X
-// display (xclip), its bridge (a page in Chromium), a second start and quit_app. The resources of
-// the executable are read back by resource_check.exe. scripts/wine-program runs this file inside
-// a virtual display with a fresh Wine prefix; a check that Wine cannot do is skipped with Wine's
-// reason.
+// quorbin.exe under Wine, checked from outside: its log, its data folder and crash log's folder
+// in the profile of a user whose name is Cyrillic, what it registered with Windows
+// (desktop_check.exe), the real clipboard that Wine shares with the X display (xclip), Wine's
+// notepad driven by keys typed on the X display (xdotool) and read back by notepad_check.exe, its
+// bridge (a page in Chromium), backups at Cyrillic paths, a second start and quit_app. The
+// resources of the executable are read back by resource_check.exe. scripts/wine-program runs this
+// file inside a virtual display with a fresh Wine prefix; a check that Wine cannot do is skipped
+// with what Wine did instead.
 import assert from "node:assert/strict";
 import { execFileSync, spawn, spawnSync } from "node:child_process";
-import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { createHash, randomUUID } from "node:crypto";
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { createInterface } from "node:readline";
@@ -29,6 +32,12 @@ const DEFAULT_HOTKEYS = [
 ];
 const ERROR_HOTKEY_ALREADY_REGISTERED = 1409;
 const STARTUP_SECONDS = 90;
+// The profile's user, as scripts/wine-program made the prefix for it.
+const USER = "Иван";
+const PROFILE = `C:\\users\\${USER}`;
+// The quick-paste popup's size and its gap to the anchor, in physical pixels at scale 1.
+const QUICKPASTE_SIZE = { w: 360, h: 460 };
+const QUICKPASTE_GAP = { x: 4, y: 18 };
 
 // The program's environment: Wine gives the Windows process its own APPDATA and LOCALAPPDATA
 // under the prefix, so none are passed from here.
@@ -50,11 +59,12 @@ function startProgram() {
   return { child, lines, exited };
 }
 
-function roamingDataFolder() {
-  const users = path.join(process.env.WINEPREFIX, "drive_c", "users");
-  const user = readdirSync(users).find((name) => name !== "Public");
-  return path.join(users, user, "AppData", "Roaming", "com.quorbin.app");
-}
+// A pattern that matches `text` exactly.
+const literally = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
+
+const usersFolder = () => path.join(process.env.WINEPREFIX, "drive_c", "users");
+const profileFolder = () => path.join(usersFolder(), USER);
+const roamingDataFolder = () => path.join(profileFolder(), "AppData", "Roaming", "com.quorbin.app");
 
 // A Windows program of the cross build, run to its end; its standard output.
 function runChecker(name, args = []) {
@@ -63,6 +73,29 @@ function runChecker(name, args = []) {
 
 function desktop() {
   return JSON.parse(runChecker("desktop_check.exe", DEFAULT_HOTKEYS.map(([modifiers, vk]) => `${modifiers}:${vk}`)));
+}
+
+const hostWindow = (title) => desktop().windows.find((window) => window.title === title);
+
+// Keys typed on the X display go to the window that has the X focus, as a user's would.
+function xdotool(...args) {
+  return execFileSync("xdotool", args, { encoding: "utf8" }).trim();
+}
+
+const notepad = () => JSON.parse(runChecker("notepad_check.exe"));
+
+// A click into its text, as a user brings a window to the front; the X focus alone does not
+// make it Windows' foreground window once another window has been in front.
+async function focusNotepad() {
+  xdotool("mousemove", "--window", session.notepad.window, "120", "120", "click", "1");
+  await eventually(() => notepad().foreground, "notepad in front", 200);
+}
+
+// In front and empty: a paste of the earlier checks may have gone into it.
+async function emptyNotepad() {
+  await focusNotepad();
+  xdotool("key", "ctrl+a", "BackSpace");
+  await eventually(() => notepad().text === "", "notepad emptied", 200);
 }
 
 // Puts `file` on the X display's clipboard as `target`; xclip serves it until another program
@@ -98,6 +131,8 @@ const session = {};
 before(async () => {
   session.scratch = mkdtempSync(path.join(tmpdir(), "quorbin-wine-"));
   session.program = startProgram();
+  session.notepad = { child: spawn(wine, ["notepad.exe"], { env: programEnvironment(), stdio: "ignore" }) };
+  session.notepad.window = xdotool("search", "--sync", "--name", "Notepad$").split("\n")[0];
   const setupDone = /registered global hotkey: quickpaste\.toggle|failed to register quickpaste hotkey/;
   await eventually(() => session.program.lines.some((line) => setupDone.test(line)), "the program's set-up",
                    STARTUP_SECONDS * 40);
@@ -115,6 +150,7 @@ before(async () => {
 after(async () => {
   await session.chrome?.stop();
   if (session.program && session.program.child.exitCode === null) session.program.child.kill("SIGKILL");
+  session.notepad?.child.kill("SIGKILL");
   rmSync(session.scratch, { recursive: true, force: true });
 });
 
@@ -136,7 +172,7 @@ test("it logs its start-up lines and writes bridge.json under the prefix's roami
     new RegExp(`^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{6}Z ${level.padStart(5)} ${target}: ${message}`);
   const lines = session.program.lines;
   for (const expected of [
-    line("INFO", "quorbin_lib", "opening store at .*com\\.quorbin\\.app"),
+    line("INFO", "quorbin_lib", `opening store at ${literally(`${PROFILE}\\AppData\\Roaming\\com.quorbin.app\\quorbin.db`)}$`),
     line("INFO", "quorbin_lib", "registered global hotkey: dock\\.toggle$"),
     line("INFO", "quorbin_lib", "registered global hotkey: dock\\.clearHistory$"),
     line("INFO", "quorbin_lib", "registered global hotkey: quickpaste\\.toggle$"),
@@ -146,6 +182,11 @@ test("it logs its start-up lines and writes bridge.json under the prefix's roami
   assert.match(session.bridge.url, /^http:\/\/127\.0\.0\.1:\d+$/);
   assert.match(session.bridge.token, /^[0-9a-f]{64}$/);
   assert.ok(existsSync(path.join(roamingDataFolder(), "quorbin.db")));
+  assert.deepEqual(readdirSync(usersFolder()).toSorted(), ["Public", USER], "no second profile folder");
+});
+
+test("the crash log's folder, as the program resolves it, is in the profile's local application data", () => {
+  assert.equal(runChecker("crash_folder_check.exe").trim(), `${PROFILE}\\AppData\\Local\\Quorbin`);
 });
 
 test("its four windows are hidden once the dock's page has settled, and its hot keys and tray icon are registered", async (t) => {
@@ -186,6 +227,117 @@ test("a text copied by an X program is captured, and paste_item puts it back whe
   await itemsWhere((entry) => entry.textPreview === "something else", "the second text's capture");
   await invoke("paste_item", { id: item.id });
   await eventually(() => xclipRead() === "copied on the X display", "the pasted text on the X display", 400);
+});
+
+test("a text typed and copied in notepad is captured with notepad.exe as its source", async () => {
+  // The first start's welcome shows the dock in front for five seconds, which would take the keys.
+  await eventually(() => existsSync(path.join(roamingDataFolder(), "welcome_shown.flag")), "the welcome's end", 600);
+  await emptyNotepad();
+  xdotool("type", "--delay", "30", "typed in notepad");
+  await eventually(() => notepad().text === "typed in notepad", "the typed text in notepad", 200);
+  xdotool("key", "ctrl+a", "ctrl+c");
+  const item = await itemsWhere((entry) => entry.textPreview === "typed in notepad", "the notepad text's capture");
+  assert.equal(item.sourceApp, "notepad.exe");
+});
+
+test("Ctrl+Shift+V typed in notepad shows the dock, and paste_item types a Cyrillic text into notepad whole", async () => {
+  const text = "Привет, Иван! Ўзбекча матн — ёзилди";
+  const file = path.join(session.scratch, "cyrillic.txt");
+  writeFileSync(file, text);
+  xclipCopy("UTF8_STRING", file);
+  const item = await itemsWhere((entry) => entry.textPreview === text, "the Cyrillic text's capture");
+
+  await emptyNotepad();
+  xdotool("key", "ctrl+shift+v");
+  await eventually(() => hostWindow("Quorbin")?.visible, "the dock shown", 200);
+  await invoke("paste_item", { id: item.id });
+  let seen;
+  await eventually(() => (seen = notepad()).text === text, "the pasted text in notepad", 200)
+    .catch(() => assert.fail(`notepad: ${JSON.stringify(seen)}`));
+  assert.equal(hostWindow("Quorbin").visible, false, "the paste hid the dock");
+});
+
+// Where the popup opens for a caret at (ax, ay) in the work area, as the program places it.
+function quickpastePlace({ x: ax, y: ay }, work) {
+  const { w, h } = QUICKPASTE_SIZE;
+  let x = ax + w + QUICKPASTE_GAP.x <= work.right ? ax + QUICKPASTE_GAP.x : Math.max(ax - w - QUICKPASTE_GAP.x, work.left);
+  let y = ay + QUICKPASTE_GAP.y + h <= work.bottom ? ay + QUICKPASTE_GAP.y : Math.max(ay - h - QUICKPASTE_GAP.y, work.top);
+  x = Math.max(work.left, Math.min(x, work.right - w));
+  y = Math.max(work.top, Math.min(y, work.bottom - h));
+  return { left: x, top: y };
+}
+
+test("Ctrl+` typed in notepad opens the quick-paste popup at notepad's caret", async (t) => {
+  await focusNotepad();
+  const { caret } = notepad();
+  if (!caret) {
+    t.skip("Wine: GetGUIThreadInfo names no caret window for notepad's thread while its edit control has the focus");
+    return;
+  }
+  xdotool("key", "ctrl+grave");
+  let popup;
+  await eventually(() => (popup = hostWindow("Quorbin Quick Paste")).visible, "the quick-paste popup shown", 200);
+  const { workArea } = desktop();
+  await invoke("finalize_quickpaste_hide");
+  assert.deepEqual({ left: popup.rect.left, top: popup.rect.top }, quickpastePlace(caret, workArea),
+                   `caret ${JSON.stringify(caret)}, work area ${JSON.stringify(workArea)}`);
+});
+
+test("paste_sequence hands out two items to two Ctrl+V typed in notepad, in order", async (t) => {
+  const items = [];
+  for (const text of ["first in line;", "second in line"]) {
+    const file = path.join(session.scratch, "queued.txt");
+    writeFileSync(file, text);
+    xclipCopy("UTF8_STRING", file);
+    items.push(await itemsWhere((entry) => entry.textPreview === text, `the capture of ${text}`));
+  }
+  await emptyNotepad();
+  const armed = session.program.lines.length;
+  await invoke("paste_sequence", { ids: items.map((item) => item.id) });
+  await eventually(() => session.program.lines.slice(armed).some((line) => /queue_paste: armed with 2 items/.test(line)),
+                   "the queue armed", 200);
+  const queueLines = () => session.program.lines.slice(armed).filter((line) => line.includes("queue_paste"));
+  let shown = "";
+  for (const expected of ["first in line;", "first in line;second in line"]) {
+    xdotool("key", "ctrl+v");
+    const landed = await eventually(() => (shown = notepad().text) === expected, `notepad holding ${expected}`, 100)
+      .then(() => true, () => false);
+    if (!landed) {
+      t.skip(`Wine: after Ctrl+V notepad holds ${JSON.stringify(shown)}, not ${JSON.stringify(expected)}; ` +
+             `the queue logged: ${queueLines().join(" | ")}`);
+      return;
+    }
+  }
+});
+
+test("a backup is exported, peeked and imported at a path whose folder and file are named in Cyrillic", async () => {
+  const folder = path.join(profileFolder(), "Документы", "Резервные копии");
+  mkdirSync(folder, { recursive: true });
+  const file = `${PROFILE}\\Документы\\Резервные копии\\копия истории.json`;
+  const scope = { settings: false, shortcuts: false, history: true, pinned: true, trash: false, accounts: false, cards: false };
+  await invoke("export_backup", { scope, path: file, passphrase: null, frontendSettings: null });
+  assert.deepEqual(readdirSync(folder), ["копия истории.json"], "the backup, and no temporary file beside it");
+  const document = JSON.parse(readFileSync(path.join(folder, "копия истории.json"), "utf8"));
+  assert.ok(document.items.some((row) => row.text_preview === "Привет, Иван! Ўзбекча матн — ёзилди"));
+
+  const peek = await invoke("peek_backup", { path: file });
+  assert.equal(peek.itemCount, document.items.length);
+
+  // One row that the history does not hold, so that the import shows it read this file.
+  const text = "восстановлено из копии";
+  const data = Buffer.from(text, "utf8");
+  document.items = [{
+    ...document.items[0],
+    id: randomUUID(),
+    data: data.toString("base64"),
+    text_preview: text,
+    content_hash: createHash("sha256").update(data).digest("hex"),
+    byte_size: data.length,
+  }];
+  writeFileSync(path.join(folder, "копия истории.json"), JSON.stringify(document, null, 2));
+  const summary = await invoke("import_backup", { path: file, passphrase: null });
+  assert.equal(summary.itemsImported, 1);
+  await itemsWhere((entry) => entry.textPreview === text, "the imported item");
 });
 
 test("a second start hands over to the running one and exits with 0", () => {

@@ -10,6 +10,7 @@
 
 #include "backup/document.hpp"
 #include "backup/export_rows.hpp"
+#include "util/path_text.hpp"
 #include "util/time.hpp"
 
 namespace quorbin::backup {
@@ -61,10 +62,10 @@ Result<void> write_through_temporary(const std::filesystem::path& target, std::s
 }  // namespace
 
 std::filesystem::path temporary_backup_path(const std::filesystem::path& target) {
-  const std::string name = target.filename().string();
+  const std::string name = util::path_to_utf8(target.filename());
   const std::size_t dot = name.rfind('.');
   const std::string stem = dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
-  return target.parent_path() / (stem + ".json.tmp");
+  return target.parent_path() / util::path_from_utf8(stem + ".json.tmp");
 }
 
 Result<void> export_backup(AppState& state, const BackupScope& scope, const std::filesystem::path& path,

@@ -6,6 +6,7 @@
 #include "host/os_window.hpp"
 #include "os/win32.hpp"
 #include "util/log.hpp"
+#include "util/path_text.hpp"
 #include "util/utf8.hpp"
 
 namespace quorbin::host {
@@ -36,7 +37,7 @@ Result<std::filesystem::path> App::data_folder() const {
   std::u16string roaming = path && hr >= 0 ? std::u16string(path) : std::u16string();
   os::CoTaskMemFree(path);
   if (hr < 0) return fail("the roaming application data folder is unknown (HRESULT {:#x})", static_cast<unsigned>(hr));
-  return std::filesystem::path(utf8::from_utf16_lossy(roaming)) / kDataFolderName;
+  return util::path_from_utf8(utf8::from_utf16_lossy(roaming)) / kDataFolderName;
 }
 
 std::optional<Window> App::get_window(std::string_view label) const {

@@ -20,7 +20,9 @@
 #include "host/runtime/guard.hpp"
 #include "host/single_instance_claim.hpp"
 #include "host/runtime/thread.hpp"
+#include "util/environment.hpp"
 #include "util/log.hpp"
+#include "util/path_text.hpp"
 
 namespace quorbin::host {
 namespace {
@@ -52,32 +54,32 @@ class Fd {
 };
 
 Result<> check_owned_privately(const struct stat& info, std::string_view kind, const fs::path& path) {
-  if (info.st_uid != ::geteuid()) return fail("{} {} belongs to uid {}", kind, path.string(), info.st_uid);
-  if (info.st_mode & (S_IWGRP | S_IWOTH)) return fail("{} {} is writable by other users", kind, path.string());
+  if (info.st_uid != ::geteuid()) return fail("{} {} belongs to uid {}", kind, util::path_to_utf8(path), info.st_uid);
+  if (info.st_mode & (S_IWGRP | S_IWOTH)) return fail("{} {} is writable by other users", kind, util::path_to_utf8(path));
   return {};
 }
 
 Result<> ensure_private_folder(const fs::path& folder) {
   if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-    return fail("cannot create instance folder {}: {}", folder.string(), system_message(errno));
+    return fail("cannot create instance folder {}: {}", util::path_to_utf8(folder), system_message(errno));
   struct stat info {};
   if (::lstat(folder.c_str(), &info) != 0)
-    return fail("cannot inspect instance folder {}: {}", folder.string(), system_message(errno));
-  if (!S_ISDIR(info.st_mode)) return fail("instance folder {} is not a folder", folder.string());
+    return fail("cannot inspect instance folder {}: {}", util::path_to_utf8(folder), system_message(errno));
+  if (!S_ISDIR(info.st_mode)) return fail("instance folder {} is not a folder", util::path_to_utf8(folder));
   return check_owned_privately(info, "instance folder", folder);
 }
 
 // The lock file's descriptor when this process now holds the lock, nothing when another does.
 Result<std::optional<Fd>> try_lock(const fs::path& path) {
   Fd lock(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
-  if (!lock) return fail("cannot open instance lock {}: {}", path.string(), system_message(errno));
+  if (!lock) return fail("cannot open instance lock {}: {}", util::path_to_utf8(path), system_message(errno));
   struct stat info {};
   if (::fstat(lock.get(), &info) != 0)
-    return fail("cannot inspect instance lock {}: {}", path.string(), system_message(errno));
+    return fail("cannot inspect instance lock {}: {}", util::path_to_utf8(path), system_message(errno));
   if (auto safe = check_owned_privately(info, "instance lock", path); !safe) return std::unexpected(safe.error());
   if (::flock(lock.get(), LOCK_EX | LOCK_NB) == 0) return std::optional<Fd>(std::move(lock));
   if (errno == EWOULDBLOCK) return std::optional<Fd>();
-  return fail("cannot lock {}: {}", path.string(), system_message(errno));
+  return fail("cannot lock {}: {}", util::path_to_utf8(path), system_message(errno));
 }
 
 Result<sockaddr_un> socket_address(const fs::path& path) {
@@ -103,9 +105,9 @@ Result<Fd> listen_on(const fs::path& path) {
   // Only a crashed instance leaves a socket behind: the lock is ours, so nobody else serves it.
   ::unlink(path.c_str());
   if (::bind(listener->get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0)
-    return fail("cannot bind {}: {}", path.string(), system_message(errno));
+    return fail("cannot bind {}: {}", util::path_to_utf8(path), system_message(errno));
   if (::chmod(path.c_str(), 0600) != 0 || ::listen(listener->get(), 8) != 0)
-    return fail("cannot listen on {}: {}", path.string(), system_message(errno));
+    return fail("cannot listen on {}: {}", util::path_to_utf8(path), system_message(errno));
   return listener;
 }
 
@@ -172,9 +174,9 @@ Result<bool> hand_over(const fs::path& path, const Handover& handover, std::chro
   struct stat info {};
   if (::lstat(path.c_str(), &info) != 0) {
     if (errno == ENOENT) return false;
-    return fail("cannot inspect instance socket {}: {}", path.string(), system_message(errno));
+    return fail("cannot inspect instance socket {}: {}", util::path_to_utf8(path), system_message(errno));
   }
-  if (!S_ISSOCK(info.st_mode)) return fail("instance socket {} is not a socket", path.string());
+  if (!S_ISSOCK(info.st_mode)) return fail("instance socket {} is not a socket", util::path_to_utf8(path));
   if (auto safe = check_owned_privately(info, "instance socket", path); !safe) return std::unexpected(safe.error());
 
   auto address = socket_address(path);
@@ -183,11 +185,11 @@ Result<bool> hand_over(const fs::path& path, const Handover& handover, std::chro
   if (!socket) return std::unexpected(socket.error());
   if (::connect(socket->get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0) {
     if (errno == ECONNREFUSED || errno == ENOENT) return false;
-    return fail("cannot connect to {}: {}", path.string(), system_message(errno));
+    return fail("cannot connect to {}: {}", util::path_to_utf8(path), system_message(errno));
   }
   auto server = peer_uid(socket->get());
   if (!server) return std::unexpected(server.error());
-  if (*server != ::geteuid()) return fail("instance socket {} is served by uid {}", path.string(), *server);
+  if (*server != ::geteuid()) return fail("instance socket {} is served by uid {}", util::path_to_utf8(path), *server);
 
   set_timeouts(socket->get(), timeout);
   if (int error = send_all(socket->get(), encode_handover(handover)); error != 0) {
@@ -293,9 +295,10 @@ SingleInstance::~SingleInstance() {
 }
 
 fs::path default_instance_folder(std::string_view identifier) {
-  const char* runtime_dir = std::getenv("XDG_RUNTIME_DIR");
-  if (runtime_dir && fs::path(runtime_dir).is_absolute()) return fs::path(runtime_dir) / identifier;
-  return fs::temp_directory_path() / fmt::format("{}-{}", identifier, ::geteuid());
+  const auto runtime_dir = util::environment_variable("XDG_RUNTIME_DIR");
+  const fs::path folder = util::path_from_utf8(runtime_dir.value_or(""));
+  if (folder.is_absolute()) return folder / util::path_from_utf8(identifier);
+  return fs::temp_directory_path() / util::path_from_utf8(fmt::format("{}-{}", identifier, ::geteuid()));
 }
 
 Result<Claim> claim_single_instance(const SingleInstanceOptions& options, const Handover& self,
@@ -305,7 +308,7 @@ Result<Claim> claim_single_instance(const SingleInstanceOptions& options, const 
   const auto socket = options.folder / kSocketName;
   return claim_in_turns([&] { return try_lock(options.folder / kLockName); },
                         [&](Fd lock) { return become_first(std::move(lock), options, std::move(on_second_start)); },
-                        [&] { return hand_over(socket, self, options.answer_timeout); }, socket.string());
+                        [&] { return hand_over(socket, self, options.answer_timeout); }, util::path_to_utf8(socket));
 }
 
 }  // namespace quorbin::host

@@ -11,6 +11,7 @@
 #include "image/decode.hpp"
 #include "image/resample.hpp"
 #include "image/webp.hpp"
+#include "util/path_text.hpp"
 
 namespace quorbin::link_preview {
 namespace {
@@ -52,7 +53,7 @@ std::optional<std::string> write_link_image(const std::filesystem::path& thumbna
   std::filesystem::create_directories(folder, error);  // a failure shows in the write below
 
   const std::string name = link_image_file_name(id);
-  const std::filesystem::path temporary = folder / fmt::format("{}.{}.tmp", name, next_temporary++);
+  const std::filesystem::path temporary = folder / util::path_from_utf8(fmt::format("{}.{}.tmp", name, next_temporary++));
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     out.write(webp.data(), static_cast<std::streamsize>(webp.size()));
@@ -62,7 +63,7 @@ std::optional<std::string> write_link_image(const std::filesystem::path& thumbna
       return std::nullopt;
     }
   }
-  std::filesystem::rename(temporary, folder / name, error);
+  std::filesystem::rename(temporary, folder / util::path_from_utf8(name), error);
   if (error) {
     std::filesystem::remove(temporary, error);
     return std::nullopt;

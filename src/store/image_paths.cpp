@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <system_error>
 
+#include "util/path_text.hpp"
+
 namespace quorbin::store {
 
 std::string thumbnail_rel_path(const util::Uuid& id) {
@@ -20,7 +22,7 @@ std::optional<std::filesystem::path> stored_image_path(const std::filesystem::pa
     std::string_view part = stored.substr(pos, end - pos);
     if (part.empty() || part == "." || part == ".." || part.find(':') != std::string_view::npos)
       return std::nullopt;
-    out /= part;
+    out /= util::path_from_utf8(part);
     if (end == stored.size()) return out;
     pos = end + 1;
   }

@@ -12,6 +12,7 @@
 
 #include "util/json_reader.hpp"
 #include "util/json_writer.hpp"
+#include "util/path_text.hpp"
 #include "util/read_file.hpp"
 #include "util/utf8.hpp"
 
@@ -37,8 +38,8 @@ std::error_code last_stream_error() {
 // (and the next start) see either the old content or the new, never a part of it.
 Result<void> replace_file(const std::optional<fs::path>& data_dir, std::string_view name, std::string_view content) {
   if (!data_dir) return {};
-  fs::path target = *data_dir / name;
-  fs::path temporary = *data_dir / fmt::format("{}.tmp", name);
+  fs::path target = *data_dir / util::path_from_utf8(name);
+  fs::path temporary = *data_dir / util::path_from_utf8(fmt::format("{}.tmp", name));
   auto abandon = [&](std::error_code error) {
     std::error_code ignored;
     fs::remove(temporary, ignored);
@@ -58,7 +59,7 @@ Result<void> replace_file(const std::optional<fs::path>& data_dir, std::string_v
 
 // The whole file as UTF-8 text, or none.
 std::optional<std::string> read_text(const fs::path& data_dir, std::string_view name) {
-  auto text = util::read_whole_file(data_dir / name);
+  auto text = util::read_whole_file(data_dir / util::path_from_utf8(name));
   if (!text || !utf8::is_valid(*text)) return std::nullopt;
   return std::move(*text);
 }

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "store/schema.hpp"
+#include "util/path_text.hpp"
 #include "util/utf8.hpp"
 
 namespace quorbin::store {
@@ -36,8 +37,7 @@ Result<std::unique_ptr<Store>> open_store(const std::filesystem::path& db_path,
   if (db_path.has_parent_path()) std::filesystem::create_directories(db_path.parent_path(), ignored);
 
   // SQLite takes UTF-8 everywhere; on Windows the native form is UTF-16.
-  const std::u8string utf8_path = db_path.u8string();
-  const std::string path(utf8_path.begin(), utf8_path.end());
+  const std::string path = util::path_to_utf8(db_path);
   if (!utf8::is_valid(path)) return fail("database path is not valid Unicode: {}", utf8::decode_lossy(path));
   if (path.find('\0') != std::string::npos) return fail("database path contains a NUL character");
 

@@ -1,8 +1,5 @@
 #include "util/crash.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -13,8 +10,11 @@
 #include <fmt/format.h>
 
 #include "util/clock.hpp"
+#include "util/environment.hpp"
 #include "util/log.hpp"
 #include "util/log_line.hpp"
+#include "util/open_file.hpp"
+#include "util/path_text.hpp"
 
 namespace quorbin {
 namespace {
@@ -48,24 +48,14 @@ std::string crash_line(const CrashReport& report) {
                      report.file, report.line, report.message.value_or(kNoText));
 }
 
-std::optional<fs::path> crash_log_folder() {
-  const char* local = std::getenv("LOCALAPPDATA");
-  // An empty value names no folder; taking it as one would scatter logs into the working folder.
-  if (local != nullptr && *local != '\0') return fs::path(local) / "Quorbin";
-  std::error_code error;
-  auto temp = fs::temp_directory_path(error);
-  if (error) return std::nullopt;
-  return temp / "Quorbin";
-}
-
-void write_whole(int fd, std::string_view text) {
+// Unbuffered, so that each write goes to the system and one interrupted by a signal is retried.
+void write_whole(std::FILE* file, std::string_view text) {
+  std::setvbuf(file, nullptr, _IONBF, 0);
   while (!text.empty()) {
-    auto written = ::write(fd, text.data(), text.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return;
-    }
-    text.remove_prefix(std::size_t(written));
+    errno = 0;
+    text.remove_prefix(std::fwrite(text.data(), 1, text.size(), file));
+    if (errno != EINTR) return;
+    std::clearerr(file);
   }
 }
 
@@ -78,16 +68,26 @@ void append_to_crash_log(std::string_view line) noexcept {
     std::error_code error;
     fs::create_directories(*folder, error);
     if (error) return;
-    int fd = ::open((*folder / "panic.log").string().c_str(), O_WRONLY | O_APPEND | O_CREAT, 0666);
-    if (fd < 0) return;
-    write_whole(fd, line);
-    ::close(fd);
+    std::FILE* file = util::open_file(*folder / "panic.log", "ab");
+    if (file == nullptr) return;
+    write_whole(file, line);
+    std::fclose(file);
   } catch (...) {
     // Out of memory while building the path: nothing more to be done for the file.
   }
 }
 
 }  // namespace
+
+std::optional<fs::path> crash_log_folder() {
+  const auto local = util::environment_variable("LOCALAPPDATA");
+  // An empty value names no folder; taking it as one would scatter logs into the working folder.
+  if (local && !local->empty()) return util::path_from_utf8(*local) / "Quorbin";
+  std::error_code error;
+  auto temp = fs::temp_directory_path(error);
+  if (error) return std::nullopt;
+  return temp / "Quorbin";
+}
 
 void set_crash_hook(CrashHook hook) { installed_hook.store(std::make_shared<const CrashHook>(std::move(hook))); }
 

@@ -5,6 +5,7 @@
 // one of those boundaries is a crash as well, recorded at the boundary.
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <source_location>
@@ -39,6 +40,10 @@ void set_crash_hook(CrashHook hook);
 // Puts panic_log_hook in front of the hook installed so far (the default report on standard
 // error when none was), which then runs after it for every crash.
 void install_panic_log_hook();
+
+// The folder of panic.log: "Quorbin" under LOCALAPPDATA, or under the temporary directory when
+// that is unset or empty; none when neither is known.
+std::optional<std::filesystem::path> crash_log_folder();
 
 // Appends "[2025-01-31T08:15:02Z] PANIC at file:line: message\n" to panic.log in the folder
 // "Quorbin" under LOCALAPPDATA (the temporary directory when unset) and logs the same line at

@@ -1,10 +1,12 @@
-#include "util/private_file.hpp"
+#include "util/path_text.hpp"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+
+#include "util/private_file.hpp"
 
 namespace quorbin::util {
 namespace {
@@ -23,7 +25,7 @@ Result<> write_all(int fd, std::string_view text) {
 
 Result<> create_private_file(const std::filesystem::path& path, std::string_view contents) {
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (fd < 0) return fail("cannot create {}: {}", path.string(), std::strerror(errno));
+  if (fd < 0) return fail("cannot create {}: {}", util::path_to_utf8(path), std::strerror(errno));
   auto written = write_all(fd, contents);
   if (written && ::fsync(fd) != 0) written = fail("{}", std::strerror(errno));
   ::close(fd);

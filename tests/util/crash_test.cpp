@@ -83,9 +83,11 @@ TEST_F(CrashLog, WithoutLocalAppDataTheLineGoesUnderTheTemporaryDirectory) {
   EXPECT_THAT(previous_->messages, ::testing::ElementsAre("store lock poisoned"));
 }
 
+// A profile folder named in Cyrillic, as Windows names it after the user.
 TEST_F(CrashLog, CrashesAppendUnderLocalAppDataCreatingItsFolders) {
-  const auto local = root_ / "Users" / "ann" / "AppData" / "Local";
+  const auto local = root_ / u8"Users" / u8"Иван" / u8"AppData" / u8"Local";
   setenv("LOCALAPPDATA", local.c_str(), 1);
+  EXPECT_EQ(crash_log_folder(), local / "Quorbin");
   const auto first = std::source_location::current();
   contain_crash([&] { crash("first", first); });
   const auto second = std::source_location::current();

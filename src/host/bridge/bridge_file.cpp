@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "util/path_text.hpp"
 #include "util/private_file.hpp"
 #include "util/read_file.hpp"
 
@@ -21,16 +22,16 @@ Result<std::filesystem::path> write_bridge_file(const std::filesystem::path& fol
                                                 std::string_view token) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  if (ec) return fail("cannot create {}: {}", folder.string(), ec.message());
+  if (ec) return fail("cannot create {}: {}", util::path_to_utf8(folder), ec.message());
   const auto target = folder / kBridgeFileName;
-  const auto temporary = folder / (std::string(kBridgeFileName) + ".tmp");
+  const auto temporary = folder / util::path_from_utf8(std::string(kBridgeFileName) + ".tmp");
   const std::string text = nlohmann::ordered_json{{"url", url}, {"token", token}}.dump();
   std::filesystem::remove(temporary, ec);
   auto written = util::create_private_file(temporary, text);
   if (written) std::filesystem::rename(temporary, target, ec);
   if (!written || ec) {
     std::filesystem::remove(temporary, ec);
-    return fail("cannot write {}: {}", target.string(), written ? ec.message() : written.error().message);
+    return fail("cannot write {}: {}", util::path_to_utf8(target), written ? ec.message() : written.error().message);
   }
   return target;
 }

@@ -16,6 +16,7 @@
 #include "host/single_instance_claim.hpp"
 #include "host/runtime/thread.hpp"
 #include "util/log.hpp"
+#include "util/path_text.hpp"
 
 namespace quorbin::host {
 namespace {
@@ -79,7 +80,7 @@ Result<std::optional<Handle>> try_lock(const fs::path& path) {
   if (lock) return std::optional<Handle>(std::move(lock));
   DWORD error = ::GetLastError();
   if (error == ERROR_SHARING_VIOLATION) return std::optional<Handle>();
-  return fail("cannot open instance lock {}: {}", path.string(), system_message(error));
+  return fail("cannot open instance lock {}: {}", util::path_to_utf8(path), system_message(error));
 }
 
 // Waits at most `timeout` for an overlapped read or write on `pipe` that `started` began, and
@@ -251,18 +252,20 @@ SingleInstance::~SingleInstance() {
   state_->thread.reset();
 }
 
-fs::path default_instance_folder(std::string_view identifier) { return fs::temp_directory_path() / identifier; }
+fs::path default_instance_folder(std::string_view identifier) {
+  return fs::temp_directory_path() / util::path_from_utf8(identifier);
+}
 
 Result<Claim> claim_single_instance(const SingleInstanceOptions& options, const Handover& self,
                                     HandoverCallback on_second_start) {
   std::error_code ec;
   fs::create_directories(options.folder, ec);
-  if (ec) return fail("single instance: cannot create {}: {}", options.folder.string(), ec.message());
+  if (ec) return fail("single instance: cannot create {}: {}", util::path_to_utf8(options.folder), ec.message());
   const std::wstring pipe = pipe_name(options.folder);
   return claim_in_turns([&] { return try_lock(options.folder / kLockName); },
                         [&](Handle lock) { return become_first(std::move(lock), options, std::move(on_second_start)); },
                         [&] { return hand_over(pipe, self, options.answer_timeout); },
-                        fs::path(pipe).string());
+                        util::path_to_utf8(pipe));  // UTF-16, as a path is here
 }
 
 }  // namespace quorbin::host

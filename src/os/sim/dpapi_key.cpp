@@ -13,6 +13,7 @@
 
 #include "os/win32/random.hpp"
 #include "util/crash.hpp"
+#include "util/path_text.hpp"
 
 namespace quorbin::os::sim {
 namespace {
@@ -55,7 +56,7 @@ Result<std::optional<UserKey>> load(const std::filesystem::path& file) {
   Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
   if (fd.get() < 0) {
     if (errno == ENOENT) return std::optional<UserKey>();
-    return fail("open key file {}: {}", file.string(), errno_text());
+    return fail("open key file {}: {}", util::path_to_utf8(file), errno_text());
   }
   std::array<BYTE, 32> secret{};
   BYTE extra = 0;
@@ -63,7 +64,7 @@ Result<std::optional<UserKey>> load(const std::filesystem::path& file) {
   const bool exact = n == static_cast<ssize_t>(secret.size()) && ::read(fd.get(), &extra, 1) == 0;
   UserKey key = key_from(secret);
   OPENSSL_cleanse(secret.data(), secret.size());
-  if (!exact) return fail("key file {} does not hold a key", file.string());
+  if (!exact) return fail("key file {} does not hold a key", util::path_to_utf8(file));
   return std::optional<UserKey>(key);
 }
 
@@ -82,7 +83,7 @@ bool write_all(int fd, const BYTE* data, std::size_t size) {
 Result<void> create(const std::filesystem::path& file) {
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
-  if (ec) return fail("create folder {}: {}", file.parent_path().string(), ec.message());
+  if (ec) return fail("create folder {}: {}", util::path_to_utf8(file.parent_path()), ec.message());
   // The folder holds nothing but keys; nobody else needs to list it.
   std::filesystem::permissions(file.parent_path(), std::filesystem::perms::owner_all,
                                std::filesystem::perm_options::replace, ec);
@@ -92,19 +93,19 @@ Result<void> create(const std::filesystem::path& file) {
   ProcessPrng(tag.data(), tag.size());
   std::string suffix = ".tmp-";
   for (BYTE b : tag) suffix += fmt::format("{:02x}", b);
-  const std::filesystem::path temp = file.string() + suffix;
+  const std::filesystem::path temp = util::path_from_utf8(util::path_to_utf8(file) + suffix);
 
   Result<void> result;
   {
     Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
     if (fd.get() < 0) {
-      result = fail("create {}: {}", temp.string(), errno_text());
+      result = fail("create {}: {}", util::path_to_utf8(temp), errno_text());
     } else if (::fchmod(fd.get(), 0600) != 0 || !write_all(fd.get(), secret.data(), secret.size()) ||
                ::fsync(fd.get()) != 0) {
-      result = fail("write {}: {}", temp.string(), errno_text());
+      result = fail("write {}: {}", util::path_to_utf8(temp), errno_text());
     } else if (::link(temp.c_str(), file.c_str()) != 0 && errno != EEXIST) {
       // EEXIST: another thread or process made the key first, and its key is the one to use.
-      result = fail("link {}: {}", file.string(), errno_text());
+      result = fail("link {}: {}", util::path_to_utf8(file), errno_text());
     }
   }
   OPENSSL_cleanse(secret.data(), secret.size());
@@ -117,7 +118,7 @@ Result<void> create(const std::filesystem::path& file) {
 UserKey::~UserKey() { OPENSSL_cleanse(secret.data(), secret.size()); }
 
 std::filesystem::path user_key_file(const std::filesystem::path& local_app_data, std::string_view user) {
-  return local_app_data / "QuorbinSim" / "dpapi" / (std::string(user) + ".key");
+  return local_app_data / "QuorbinSim" / "dpapi" / util::path_from_utf8(std::string(user) + ".key");
 }
 
 Result<UserKey> obtain_user_key(const std::filesystem::path& file) {
@@ -131,7 +132,7 @@ Result<UserKey> obtain_user_key(const std::filesystem::path& file) {
 Result<UserKey> read_user_key(const std::filesystem::path& file) {
   auto existing = load(file);
   if (!existing) return std::unexpected(existing.error());
-  if (!*existing) return fail("no key file {}", file.string());
+  if (!*existing) return fail("no key file {}", util::path_to_utf8(file));
   return **existing;
 }
 

@@ -3,10 +3,12 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "util/environment.hpp"
+#include "util/path_text.hpp"
 
 namespace quorbin::os::sim {
 namespace {
@@ -14,14 +16,14 @@ namespace {
 // An environment variable that names an absolute folder; empty and relative values are ignored,
 // as the XDG rules ask.
 std::optional<std::filesystem::path> folder_from(const char* variable) {
-  const char* value = std::getenv(variable);
-  if (value == nullptr || *value == '\0') return std::nullopt;
-  std::filesystem::path path(value);
+  const auto value = util::environment_variable(variable);
+  if (!value || value->empty()) return std::nullopt;
+  const std::filesystem::path path = util::path_from_utf8(*value);
   if (!path.is_absolute()) return std::nullopt;
   // Windows' folders carry no trailing separator.
-  std::string text = path.lexically_normal().string();
+  std::string text = util::path_to_utf8(path.lexically_normal());
   while (text.size() > 1 && text.back() == '/') text.pop_back();
-  return std::filesystem::path(text);
+  return util::path_from_utf8(text);
 }
 
 std::optional<std::filesystem::path> home() {
@@ -32,7 +34,7 @@ std::optional<std::filesystem::path> home() {
   if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr ||
       found->pw_dir == nullptr || found->pw_dir[0] != '/')
     return std::nullopt;
-  return std::filesystem::path(found->pw_dir);
+  return util::path_from_utf8(found->pw_dir);
 }
 
 Result<std::filesystem::path> resolve(const char* windows_variable, const char* xdg_variable,

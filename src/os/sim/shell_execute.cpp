@@ -12,6 +12,7 @@
 #include "os/sim/shell_control.hpp"
 #include "os/win32/errors.hpp"
 #include "os/win32/shell.hpp"
+#include "util/path_text.hpp"
 #include "util/utf8.hpp"
 
 namespace quorbin::os {
@@ -65,8 +66,8 @@ HINSTANCE ShellExecuteW(HWND hwnd, LPCWSTR lpOperation, LPCWSTR lpFile, LPCWSTR 
                                               journal_text(file), journal_text(parameters), journal_text(directory),
                                               nShowCmd)))
     return nullptr;
-  std::filesystem::path target(file.value_or(""));
-  if (directory && target.is_relative()) target = std::filesystem::path(*directory) / target;
+  std::filesystem::path target = util::path_from_utf8(file.value_or(""));
+  if (directory && target.is_relative()) target = util::path_from_utf8(*directory) / target;
   std::error_code ec;
   if (!file || file->empty() || !std::filesystem::exists(target, ec))
     return sim::failed(ERROR_FILE_NOT_FOUND, reinterpret_cast<HINSTANCE>(static_cast<std::uintptr_t>(SE_ERR_FNF)));

@@ -1,7 +1,7 @@
 // Windows: the C runtime's wide-path calls. A file created with the default security inherits the
 // folder's permissions, and the program's folders are in the user's own profile, which only the
 // user (and the system's administrators) may read.
-#include "util/private_file.hpp"
+#include "util/path_text.hpp"
 
 #include <fcntl.h>
 #include <io.h>
@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+
+#include "util/private_file.hpp"
 
 namespace quorbin::util {
 namespace {
@@ -28,7 +30,7 @@ Result<> write_all(int fd, std::string_view text) {
 
 Result<> create_private_file(const std::filesystem::path& path, std::string_view contents) {
   int fd = ::_wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
-  if (fd < 0) return fail("cannot create {}: {}", path.string(), std::strerror(errno));
+  if (fd < 0) return fail("cannot create {}: {}", util::path_to_utf8(path), std::strerror(errno));
   auto written = write_all(fd, contents);
   if (written && ::_commit(fd) != 0) written = fail("{}", std::strerror(errno));
   ::_close(fd);
