@@ -82,9 +82,8 @@ std::optional<ClassifiedEntry> read_file_list_format() {
   return entry(ContentType::FileUrl, data, std::move(preview));
 }
 
-std::optional<std::pair<std::size_t, std::size_t>> html_fragment_range(std::string_view block) {
-  std::optional<std::size_t> start;
-  std::optional<std::size_t> end;
+HtmlFragmentOffsets html_fragment_offsets(std::string_view block) {
+  HtmlFragmentOffsets found;
   std::size_t line_start = 0;
   while (line_start <= block.size()) {
     std::size_t line_end = block.find('\n', line_start);
@@ -98,11 +97,16 @@ std::optional<std::pair<std::size_t, std::size_t>> html_fragment_range(std::stri
     if (name == "StartFragment" || name == "EndFragment") {
       auto offset = fragment_offset(value);
       if (!offset) break;
-      (name == "StartFragment" ? start : end) = offset;
+      (name == "StartFragment" ? found.start : found.end) = offset;
     }
     if (line_end == std::string_view::npos) break;
     line_start = line_end + 1;
   }
+  return found;
+}
+
+std::optional<std::pair<std::size_t, std::size_t>> html_fragment_range(std::string_view block) {
+  auto [start, end] = html_fragment_offsets(block);
   std::size_t first = start.value_or(0);
   std::size_t last = end.value_or(block.size());
   if (last <= first || last > block.size()) return std::nullopt;
