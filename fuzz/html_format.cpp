@@ -1,7 +1,7 @@
 // The "HTML Format" header: a fragment written into a block is the fragment read out of it, at
-// the offsets the header gives; a block that already has a header is written as it is; and the
-// fragment that any header frames is a piece of the block that is valid UTF-8 whenever the block
-// is, so that what reads it as text never meets a split character.
+// the offsets the header gives (also a fragment that only begins like a header); a framed block
+// is written as it is; and the fragment that any header frames is a piece of the block that is
+// valid UTF-8 whenever the block is, so that what reads it as text never meets a split character.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -49,7 +49,7 @@ void check_headed_block(std::string_view block) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
-  if (input.starts_with("Version:")) {
+  if (clipboard::is_framed_html(input)) {
     check_headed_block(input);
   } else {
     check_written_fragment_reads_back(input);

@@ -18,7 +18,7 @@
 #include "check.hpp"
 #include "clipboard/bmp_encode.hpp"
 #include "clipboard/html_format.hpp"
-#include "clipboard/preview.hpp"
+#include "clipboard/html_plain_text.hpp"
 #include "clipboard/write_plan.hpp"
 #include "image/bmp.hpp"
 #include "image/decode.hpp"
@@ -101,7 +101,7 @@ void check_read_back(ContentType type, std::string_view item) {
         check(clipboard::html_block_fragment(*html) == clipboard::html_block_fragment(item),
               "the HTML block frames the item's fragment");
       }
-      check(block(os::CF_UNICODETEXT) == text_block(clipboard::strip_html_tags(clipboard::html_block_fragment(item))),
+      check(block(os::CF_UNICODETEXT) == text_block(clipboard::html_to_plain_text(clipboard::html_block_fragment(item))),
             "the plain text of valid HTML is set beside it");
       return;
     }

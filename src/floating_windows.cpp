@@ -1,10 +1,12 @@
 #include "floating_windows.hpp"
 
 #include <cctype>
+#include <cmath>
 
 #include <fmt/format.h>
 
 #include "browser_keys.hpp"
+#include "os/win32.hpp"
 #include "shell_services.hpp"
 #include "util/log.hpp"
 
@@ -27,7 +29,36 @@ host::WindowDefinition card_definition(std::string_view id, int x, int y) {
   return d;
 }
 
+// The page's position formulas take no account of the screen's edges: a card pinned from the
+// strip's right end would open with its buttons beyond them. The monitor is the one nearest the
+// requested point, where the window was built.
+void keep_card_on_screen(const host::Window& card) {
+  auto hwnd = card.hwnd();
+  os::RECT rect{};
+  if (!hwnd || !os::GetWindowRect(*hwnd, &rect)) return;
+  os::MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (!os::GetMonitorInfoW(os::MonitorFromPoint({rect.left, rect.top}, os::MONITOR_DEFAULTTONEAREST), &info)) return;
+  const int inset = static_cast<int>(std::lround(FLOATING_CARD_INSET * card.scale_factor().value_or(1.0)));
+  const host::PhysicalPosition at = place_floating_card(rect, inset, info.rcWork);
+  if (at == host::PhysicalPosition{rect.left, rect.top}) return;
+  if (auto moved = card.set_position(at); !moved)
+    log::warn("quorbin_lib::commands", "pin_to_desktop: moving the card onto the screen failed: {}", moved.error().message);
+}
+
+// How far [low, high) moves to lie inside [first, last); `first` wins when it cannot.
+int shift_into(int low, int high, int first, int last) {
+  int shift = high > last ? last - high : 0;
+  return low + shift < first ? first - low : shift;
+}
+
 }  // namespace
+
+host::PhysicalPosition place_floating_card(os::RECT window, int inset, os::RECT work) {
+  const int dx = shift_into(window.left + inset, window.right - inset, work.left, work.right);
+  const int dy = shift_into(window.top + inset, window.bottom - inset, work.top, work.bottom);
+  return {window.left + dx, window.top + dy};
+}
 
 std::string floating_label(std::string_view id) {
   std::string label = "float-";
@@ -73,6 +104,7 @@ void pinned_window_task(const host::App& app, host::WindowDefinition definition)
     log::error("quorbin_lib::commands", "pin_to_desktop: build failed: {}", built.error().message);
     return;
   }
+  keep_card_on_screen(*built);
   // Queued to the main thread from this task; a card closed before it runs is skipped.
   (void)built->with_webview(disable_browser_accelerator_keys);
 }

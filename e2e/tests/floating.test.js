@@ -4,6 +4,7 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 
 import { expectNoSeriousViolations } from "./a11y.js";
+import { mainWindow, openDock, showDock } from "./dock.js";
 import { admittedPage, eventually, pageModuleSource, useProgramAndBrowser } from "./harness.js";
 import { simOneFrom } from "./sim.js";
 
@@ -123,4 +124,56 @@ test("Close closes the card's window; an item that is gone shows the failed card
   await gone.page.getByRole("button", { name: "Close", exact: true }).click();
   await eventually(async () => (await windowOf(gone.label)) === undefined, "the failed card's window destroyed");
   await gone.page.close();
+});
+
+test("the last card of a long strip, pinned with D, opens with its whole card and both buttons on the screen", async () => {
+  await ready();
+  const { page } = await openDock(session);
+  await sim({ op: "focus", app: EDITOR });
+  for (let n = 1; n <= 12; n++) {
+    const before = await invoke("item_count");
+    await sim({ op: "copy", app: EDITOR, formats: { CF_UNICODETEXT: `Release checklist step ${n}: verify the installer on a clean machine` } });
+    await eventually(async () => (await invoke("item_count")) === before + 1, `copy ${n} captured`);
+  }
+  await showDock(page);
+  // The page is as wide as the dock window, as the web view inside it is.
+  const [dockLeft, dockTop, dockRight, dockBottom] = (await mainWindow(page)).rect;
+  await page.setViewportSize({ width: dockRight - dockLeft, height: dockBottom - dockTop });
+  const items = await invoke("list_items", { limit: 100 });
+  const last = items.at(-1);
+  const label = `float-${last.id.replaceAll("-", "")}`;
+
+  for (let n = 1; n < items.length; n++) await page.keyboard.press("ArrowRight");
+  const selected = page.locator('[data-selected="1"]');
+  await eventually(async () => (await selected.getAttribute("data-idx")) === String(items.length - 1), "the last card selected");
+  await eventually(async () => (await selected.boundingBox()).x + 220 <= dockRight - dockLeft, "the last card scrolled into view");
+  const cell = await selected.boundingBox();
+  const { work } = (await sim({ op: "screen" })).monitors[0];
+  // Where the card would lie at the place the page asks for: beyond the work area's right edge.
+  assert.ok(dockLeft + cell.x + 344 - 32 > work[2], `the strip's last card at ${dockLeft + cell.x} pins near the edge`);
+
+  await page.keyboard.press("d");
+  await eventually(async () => (await windowOf(label)) !== undefined, "the card's window built");
+  const card = await session.chrome.context.newPage();
+  await card.setViewportSize({ width: 344, height: 264 });
+  await card.goto(`${session.program.url}/w/${label}/index.html?window=floating&id=${last.id}`);
+  await card.locator('[data-view="floating"][data-state="shown"]').waitFor();
+  await eventually(async () => (await windowOf(label)).visible, "the card's window shown by its page");
+
+  const [left, top, right, bottom] = (await windowOf(label)).rect;
+  assert.deepEqual([right - left, bottom - top], [344, 264]);
+  const inside = ([x0, y0, x1, y1], what) =>
+    assert.ok(x0 >= work[0] && y0 >= work[1] && x1 <= work[2] && y1 <= work[3], `${what} [${x0},${y0},${x1},${y1}] inside the work area ${work}`);
+  inside([left + 32, top + 32, right - 32, bottom - 32], "the card");
+  assert.equal(right - 32, work[2], "moved only as far as it takes");
+  for (const name of ["Copy to clipboard", "Close window"]) {
+    const button = await card.getByRole("button", { name }).boundingBox();
+    inside([left + button.x, top + button.y, left + button.x + button.width, top + button.y + button.height], name);
+  }
+  assert.equal(await card.locator("pre").innerText(), last.textPreview, "the card shows the pinned item");
+
+  await card.getByRole("button", { name: "Close window" }).click();
+  await eventually(async () => (await windowOf(label)) === undefined, "the card's window closed");
+  await card.close();
+  await page.close();
 });

@@ -42,6 +42,8 @@ Result<void> regenerate_thumbnail(store::Store& store, const store::ImportedItem
   {
     std::ofstream out(*full, std::ios::binary | std::ios::trunc);
     out.write(webp->data(), std::streamsize(webp->size()));
+    // The stream buffers the bytes: a full disk shows only when close() flushes them.
+    out.close();
     if (!out) return thumbnail_fail(Kind::Write, std::error_code(errno, std::generic_category()).message());
   }
   auto session = store.lock();

@@ -18,7 +18,6 @@ class GlobalBlock {
   GlobalBlock& operator=(GlobalBlock&&) = delete;
   ~GlobalBlock();
 
-  os::HANDLE handle() const { return handle_; }
   // The whole memory object, GlobalSize bytes.
   std::string_view bytes() const { return bytes_; }
 

@@ -16,12 +16,16 @@ std::string header(std::size_t start_html, std::size_t end_html, std::size_t sta
                      start_html, end_html, start_fragment, end_fragment);
 }
 
-bool has_header(std::string_view data) { return data.starts_with("Version:"); }
-
 }  // namespace
 
+bool is_framed_html(std::string_view data) {
+  if (!data.starts_with("Version:")) return false;
+  auto [start, end] = html_fragment_offsets(data);
+  return start && end && *start <= *end && *end <= data.size();
+}
+
 std::string html_clipboard_block(std::string_view fragment) {
-  if (has_header(fragment)) return std::string(fragment);
+  if (is_framed_html(fragment)) return std::string(fragment);
   const std::size_t start_html = header(0, 0, 0, 0).size();
   const std::size_t start_fragment = start_html + kDocumentStart.size();
   const std::size_t end_fragment = start_fragment + fragment.size();
@@ -35,7 +39,7 @@ std::string html_clipboard_block(std::string_view fragment) {
 }
 
 std::string_view html_block_fragment(std::string_view block) {
-  if (!has_header(block)) return block;
+  if (!is_framed_html(block)) return block;
   auto range = html_fragment_range(block);
   if (!range) return block;
   return block.substr(range->first, range->second - range->first);

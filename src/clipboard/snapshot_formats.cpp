@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "clipboard/classify.hpp"
+#include "clipboard/drop_list.hpp"
 #include "clipboard/global_block.hpp"
 #include "clipboard/preview.hpp"
 #include "os/win32.hpp"
@@ -29,15 +30,6 @@ std::string_view last_component(std::string_view path) {
   return name.empty() ? path : name;
 }
 
-std::optional<std::string> dropped_path(os::HDROP drop, os::UINT index) {
-  os::UINT length = os::DragQueryFileW(drop, index, nullptr, 0);
-  if (length == 0) return std::nullopt;
-  std::u16string path(length + 1, u'\0');
-  if (os::DragQueryFileW(drop, index, path.data(), length + 1) != length) return std::nullopt;
-  path.resize(length);
-  return utf8::from_utf16_lossy(path);
-}
-
 // "StartFragment:000123" gives 123; zeros only, or anything but digits, gives none.
 std::optional<std::size_t> fragment_offset(std::string_view value) {
   value.remove_prefix(std::min(value.find_first_not_of('0'), value.size()));
@@ -58,33 +50,28 @@ std::optional<ClassifiedEntry> read_registered_block(std::u16string_view name, a
 }  // namespace
 
 std::optional<ClassifiedEntry> read_file_list_format() {
+  // Read in one pass while the block is locked: asking the system for each path by its index
+  // walks the list from its start every time, and the clipboard stays open all the while.
   auto block = GlobalBlock::of_format(os::CF_HDROP);
   if (!block) return std::nullopt;
-  auto drop = static_cast<os::HDROP>(block->handle());
-  os::UINT count = os::DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
-  if (count == 0) return std::nullopt;
-  std::vector<std::string> paths;
-  for (os::UINT i = 0; i < count; ++i) {
-    auto path = dropped_path(drop, i);
-    if (!path) return std::nullopt;
-    paths.push_back(std::move(*path));
-  }
+  auto paths = drop_list_paths(block->bytes());
+  if (!paths) return std::nullopt;
   std::string data;
   std::string preview;
-  for (std::size_t i = 0; i < paths.size(); ++i) {
+  for (std::size_t i = 0; i < paths->size(); ++i) {
+    const std::string& path = (*paths)[i];
     if (i > 0) data += '\n';
-    data += paths[i];
+    data += path;
     if (i < 3) {
       if (i > 0) preview += ", ";
-      preview += last_component(paths[i]);
+      preview += last_component(path);
     }
   }
   return entry(ContentType::FileUrl, data, std::move(preview));
 }
 
-std::optional<std::pair<std::size_t, std::size_t>> html_fragment_range(std::string_view block) {
-  std::optional<std::size_t> start;
-  std::optional<std::size_t> end;
+HtmlFragmentOffsets html_fragment_offsets(std::string_view block) {
+  HtmlFragmentOffsets found;
   std::size_t line_start = 0;
   while (line_start <= block.size()) {
     std::size_t line_end = block.find('\n', line_start);
@@ -98,11 +85,16 @@ std::optional<std::pair<std::size_t, std::size_t>> html_fragment_range(std::stri
     if (name == "StartFragment" || name == "EndFragment") {
       auto offset = fragment_offset(value);
       if (!offset) break;
-      (name == "StartFragment" ? start : end) = offset;
+      (name == "StartFragment" ? found.start : found.end) = offset;
     }
     if (line_end == std::string_view::npos) break;
     line_start = line_end + 1;
   }
+  return found;
+}
+
+std::optional<std::pair<std::size_t, std::size_t>> html_fragment_range(std::string_view block) {
+  auto [start, end] = html_fragment_offsets(block);
   std::size_t first = start.value_or(0);
   std::size_t last = end.value_or(block.size());
   if (last <= first || last > block.size()) return std::nullopt;

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "clipboard/preview.hpp"
+#include "clipboard/html_plain_text.hpp"
 #include "clipboard/rtf_text.hpp"
 #include "util/utf8.hpp"
 
@@ -21,7 +21,7 @@ PastePayload payload_for_mode(const models::ClipboardItem& item, std::uint8_t mo
     if (item.content_type == ContentType::RichText)
       return {ContentType::PlainText, bytes_of(clipboard::rtf_document_text(data))};
     if (item.content_type == ContentType::Html)
-      return {ContentType::PlainText, bytes_of(clipboard::strip_html_tags(utf8::decode_lossy(data)))};
+      return {ContentType::PlainText, bytes_of(clipboard::html_to_plain_text(utf8::decode_lossy(data)))};
   }
   return {item.content_type, item.data};
 }

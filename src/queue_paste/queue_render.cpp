@@ -5,7 +5,7 @@
 
 #include "clipboard/bmp_encode.hpp"
 #include "clipboard/clip_payload.hpp"
-#include "clipboard/preview.hpp"
+#include "clipboard/html_plain_text.hpp"
 #include "image/decode.hpp"
 #include "os/win32.hpp"
 #include "util/log.hpp"
@@ -30,7 +30,7 @@ bool render_queue_text(models::ContentType content_type, std::span<const std::ui
   std::string_view text = as_text(data);
   if (!utf8::is_valid(text)) text = {};
   // A RichText item's queued data is already its document's text.
-  std::string plain = content_type == models::ContentType::Html ? clipboard::strip_html_tags(text) : std::string(text);
+  std::string plain = content_type == models::ContentType::Html ? clipboard::html_to_plain_text(text) : std::string(text);
   return set(clipboard::ClipPayload::text(utf8::to_utf16(plain)), os::CF_UNICODETEXT);
 }
 

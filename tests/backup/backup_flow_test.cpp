@@ -11,7 +11,11 @@
 #include "card/vault_fixture.hpp"
 #include "host/global_shortcut.hpp"
 #include "host/app_fixture.hpp"
+#include "image/png.hpp"
 #include "os/sim/security_control.hpp"
+#include "store/image_paths.hpp"
+#include "util/base64.hpp"
+#include "util/uuid.hpp"
 #include "util/log.hpp"
 
 namespace quorbin::backup {
@@ -191,6 +195,24 @@ TEST_F(BackupFlow, ImportChecksRowsAndComputesHashAndSizeFromTheData) {
     return r.message.starts_with("import_backup: row not-a-uuid failed: invalid uuid: ");
   }));
   EXPECT_EQ(event_names(), (std::vector<std::string>{"clipboard-updated"}));
+}
+
+TEST_F(BackupFlow, AThumbnailThatFailsOnlyWhenItsFileIsClosedIsReported) {
+  log::Capture capture;
+  const std::string id = test_id(6);
+  // Writes into /dev/full are taken into the stream's buffer and fail with ENOSPC at the flush.
+  const auto thumbnail = *store::stored_image_path(store().thumbnails_dir(), store::thumbnail_rel_path(*util::parse_uuid(id)));
+  std::filesystem::create_directories(thumbnail.parent_path());
+  std::filesystem::create_symlink("/dev/full", thumbnail);
+  const std::string png = *image::encode_png(image::Image(8, 8, image::PixelFormat::Rgb8));
+  write_backup(file("image.json"), fmt::format(R"({{"version":1,"items":[{}]}})",
+                                               one_row(id, "2024-01-01T00:00:00Z", base64::encode(png), "image")));
+  auto summary = import(file("image.json"), std::nullopt).value();
+  EXPECT_EQ(summary.items_imported, 1u);
+  EXPECT_TRUE(capture.has(log::Level::Warn, "import_backup: thumbnail regen for " + id +
+                                                " failed: write thumbnail file: No space left on device"));
+  // The row is not pointed at a file that holds nothing.
+  EXPECT_EQ(test::query_text(store(), "SELECT thumbnail_path FROM clipboard_items"), std::nullopt);
 }
 
 TEST_F(BackupFlow, ImportClampsSettingsAndRefusesBeforeApplyingAnything) {

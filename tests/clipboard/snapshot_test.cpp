@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -81,6 +85,53 @@ TEST_F(SnapshotTest, FiveFilesGiveFiveLinesAndThreeNames) {
   EXPECT_EQ(snapshot.entry->text_preview, "a.txt, photos, C:\\");
   EXPECT_FALSE(snapshot.entry->thumbnail);
 }
+
+// 20,000 copied files, as a wide list and as an ANSI one.
+class SnapshotLongFileList : public SnapshotTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  static std::vector<std::string> paths() {
+    std::vector<std::string> out;
+    for (int n = 0; n < 20000; ++n) out.push_back(fmt::format("C:\\Users\\ann\\Pictures\\trip\\photo-{:05}.jpg", n));
+    return out;
+  }
+  static sim::ClipData ansi_files(const std::vector<std::string>& paths) {
+    os::DROPFILES header{sizeof(os::DROPFILES), {0, 0}, os::FALSE, os::FALSE};
+    std::string block(reinterpret_cast<const char*>(&header), sizeof header);
+    for (const auto& path : paths) block += path + '\0';
+    block += '\0';
+    return sim::ClipData{os::CF_HDROP, {}, std::vector<os::BYTE>(block.begin(), block.end())};
+  }
+};
+
+// While the clipboard is open the reader asks the system for the block once, whatever the number
+// of paths: the time it keeps every other program from copying does not grow with the list.
+TEST_P(SnapshotLongFileList, IsReadInOnePassWhileTheClipboardIsOpen) {
+  const bool wide = GetParam();
+  const std::vector<std::string> copied = paths();
+  ASSERT_TRUE(desktop_.copy(app_, {wide ? sim::clip::files(copied) : ansi_files(copied)}));
+  sim::clear_journal();
+  Snapshot snapshot = read_clipboard_snapshot();
+  ASSERT_EQ(snapshot.kind, SnapshotKind::Captured);
+  EXPECT_EQ(snapshot.entry->content_type, ContentType::FileUrl);
+  std::string joined;
+  for (const auto& path : copied) joined += (joined.empty() ? "" : "\n") + path;
+  EXPECT_EQ(text_of(snapshot.entry->data), joined);
+  EXPECT_EQ(snapshot.entry->text_preview, "photo-00000.jpg, photo-00001.jpg, photo-00002.jpg");
+
+  std::vector<std::string> while_open;
+  bool open = false;
+  for (const auto& entry : sim::journal()) {
+    if (entry.call == "CloseClipboard") open = false;
+    if (open) while_open.push_back(entry.call);
+    if (entry.call == "OpenClipboard") open = true;
+  }
+  EXPECT_LE(while_open.size(), 12u) << fmt::format("{}", fmt::join(while_open, ", "));
+  EXPECT_EQ(std::ranges::count(while_open, "DragQueryFileW"), 0);
+  EXPECT_LE(std::ranges::count(while_open, "MultiByteToWideChar"), wide ? 0 : 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, SnapshotLongFileList, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Wide" : "Ansi"; });
 
 TEST_F(SnapshotTest, HtmlKeepsOnlyTheFragment) {
   Snapshot snapshot = copy_and_read({sim::clip::html("<p>Hello <b>world</b></p>")});

@@ -129,6 +129,46 @@ TEST_F(WriterTest, HtmlThatAlreadyHasAHeaderIsWrittenAsItIs) {
   EXPECT_EQ(clipboard_text(), u"x");
 }
 
+struct HeadLikeHtml {
+  std::string data;
+  bool framed;
+};
+
+class WriterHeadLikeHtml : public WriterTest, public ::testing::WithParamInterface<HeadLikeHtml> {};
+
+// Only a header whose offsets frame a range of the data makes it a finished block; anything else
+// that merely begins like one is a fragment and gets a header of its own.
+TEST_P(WriterHeadLikeHtml, IsWrittenAsItIsOnlyWhenItsOffsetsFrameARange) {
+  const HeadLikeHtml& c = GetParam();
+  ASSERT_TRUE(write(ContentType::Html, c.data));
+  auto block = clipboard_bytes(registered(u"HTML Format"));
+  ASSERT_TRUE(block);
+  if (c.framed) {
+    EXPECT_EQ(*block, c.data);
+    return;
+  }
+  EXPECT_TRUE(block->starts_with("Version:0.9\r\nStartHTML:"));
+  Snapshot snapshot = read_clipboard_snapshot();
+  ASSERT_EQ(snapshot.kind, SnapshotKind::Captured);
+  EXPECT_EQ(snapshot.entry->data, bytes(c.data));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, WriterHeadLikeHtml,
+    ::testing::Values(HeadLikeHtml{"Version:0.9\r\nStartFragment:47\r\nEndFragment:55\r\n<i>x</i>", true},
+                      // An empty range is still a range.
+                      HeadLikeHtml{"Version:0.9\r\nStartFragment:47\r\nEndFragment:47\r\n<i>x</i>", true},
+                      HeadLikeHtml{"Version: 2 is out, <b>upgrade</b>", false},
+                      HeadLikeHtml{"Version:0.9\r\nStartFragment:49\r\n<i>x</i>", false},
+                      HeadLikeHtml{"Version:0.9\r\nEndFragment:20\r\n<i>x</i>", false},
+                      HeadLikeHtml{"Version:0.9\r\nStartFragment:40\r\nEndFragment:30\r\n<i>x</i>", false},
+                      HeadLikeHtml{"Version:0.9\r\nStartFragment:40\r\nEndFragment:999\r\n<i>x</i>", false},
+                      HeadLikeHtml{"Version:0.9\r\nStartFragment:4x\r\nEndFragment:45\r\n<i>x</i>", false},
+                      // Zeros only do not parse, and a line without a colon ends the header.
+                      HeadLikeHtml{"Version:0.9\r\nStartFragment:0000\r\nEndFragment:45\r\n<i>x</i>", false},
+                      HeadLikeHtml{"Version:0.9\r\n<i>x</i>\r\nStartFragment:1\r\nEndFragment:2\r\n", false}),
+    quorbin::test::named_by([](const HeadLikeHtml& c) { return c.data; }));
+
 TEST_F(WriterTest, AHeaderWhoseFragmentEndsInsideACharacterFramesNothing) {
   // EndFragment falls on the second byte of U+1F600: the block has no usable fragment, so its
   // text beside it is that of the whole block.

@@ -130,7 +130,7 @@ std::vector<RoundTrip> round_trips() {
       {ContentType::Url, "https://example.org/a", {}, os::CF_UNICODETEXT, text(u"https://example.org/a")},
       {ContentType::Email, "me@example.org", {}, os::CF_UNICODETEXT, text(u"me@example.org")},
       {ContentType::Color, "#336699", {}, os::CF_UNICODETEXT, text(u"#336699")},
-      {ContentType::Html, "<ul><li>one</li><li>two</li></ul>", {}, os::CF_UNICODETEXT, text(u"onetwo")},
+      {ContentType::Html, "<ul><li>one</li><li>two</li></ul>", {}, os::CF_UNICODETEXT, text(u"one\r\ntwo")},
       {ContentType::Html,
        "<i>rich</i>",
        {u"HTML Format"},
@@ -207,6 +207,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "wrote 11 bytes to clipboard as PlainText"},
         ModeCase{ContentType::Html, "<p>Hello <b>world</b></p>", std::nullopt, 0, u"Hello world",
                  "wrote 25 bytes to clipboard as Html"},
+        // A copied web selection: its references decoded, its heading and list items on lines.
+        ModeCase{ContentType::Html, "<h1>Release notes</h1><ul><li>Faster</li><li>Smaller</li></ul>", std::nullopt, 1,
+                 u"Release notes\r\nFaster\r\nSmaller", "wrote 30 bytes to clipboard as PlainText"},
+        ModeCase{ContentType::Html, "up by 5&nbsp;% &amp; more", std::nullopt, 1, u"up by 5\u00A0% & more",
+                 "wrote 17 bytes to clipboard as PlainText"},
         ModeCase{ContentType::PlainText, "same either way", std::nullopt, 1, u"same either way",
                  "wrote 15 bytes to clipboard as PlainText"}),
     quorbin::test::named_by([](const ModeCase& c) { return std::string(models::content_type_name(c.type)) + " mode " + std::to_string(c.mode); }));

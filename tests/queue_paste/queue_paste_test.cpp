@@ -245,12 +245,12 @@ TEST_F(QueuePasteTest, ANewQueueRetiresTheRunningOneWithoutEndingItself) {
 
 TEST_F(QueuePasteTest, RichTextIsPastedAsItsDocumentsTextAndHtmlAsItsText) {
   std::vector<std::string> ids{store_item(ContentType::RichText, "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\b Bold}", "Arial;Bold"),
-                               store_item(ContentType::Html, "<p> and <i>more</i></p>")};
+                               store_item(ContentType::Html, "<p> and <i>more</i> &amp;&nbsp;<b>less</b></p><div>next</div>")};
   start(ids);
   ctrl_v();
   EXPECT_EQ(desktop_.typed_text(editor_), u"Bold");
   ctrl_v();
-  EXPECT_EQ(desktop_.typed_text(editor_), u"Boldand more");
+  EXPECT_EQ(desktop_.typed_text(editor_), u"Boldand more &\u00A0less\r\nnext");
 }
 
 TEST_F(QueuePasteTest, AnImageIsOfferedAsA24BitDibWithoutAlpha) {
