@@ -61,7 +61,7 @@ export function AdvancedFilterPopover({ items, filter, onChange, onClose }: Adva
             <X size={14} />
           </button>
         </header>
-        <div className="no-scrollbar flex-1 overflow-y-auto">
+        <div className="flex-1 overflow-y-auto" data-testid="filter-body">
           <Section icon={<Clock size={12} />} title={t("filter.time")}>
             <div className="grid grid-cols-2 gap-1.5">
               {ranges.map(({ range, labelKey }) => (

@@ -42,14 +42,16 @@ function clickRow(index: number) {
 
 const pasted = () => host.argsOf("paste_item").map((args) => args.id);
 
-// The shell's answers to the popup's hide, held until released: a paste waits on its hide. The
-// load-time settle is answered at once: the popup stays hidden.
+// The shell's answers to the popup's hides, held until released, or each settled one way or the
+// other: a paste waits on its hide. The load-time settle is answered at once: the popup stays hidden.
 function holdHides() {
-  const waiting: Array<() => void> = [];
-  host.answer("finalize_quickpaste_hide", (args) => (args.atLoad ? false : new Promise<null>((resolve) => waiting.push(() => resolve(null)))));
+  const waiting: Array<{ resolve(value: null): void; reject(error: unknown): void }> = [];
+  host.answer("finalize_quickpaste_hide", (args) => (args.atLoad ? false : new Promise<null>((resolve, reject) => waiting.push({ resolve, reject }))));
   return {
     held: () => waiting.length,
-    release: () => waiting.splice(0).forEach((answer) => answer()),
+    release: () => waiting.splice(0).forEach((answer) => answer.resolve(null)),
+    succeed: (at: number) => waiting[at].resolve(null),
+    fail: (at: number) => waiting[at].reject({ message: "the popup could not be hidden" }),
   };
 }
 
@@ -106,6 +108,43 @@ describe("QuickPasteView pastes", { timeout: 20_000 }, () => {
     hides.release();
     await act(settle);
     expect(pasted()).toEqual([id(1), id(2)]);
+  });
+
+  it("takes the next Enter after a paste whose hide failed, and pastes then", async () => {
+    const hides = holdHides();
+    await mount();
+    await show();
+    press("Enter");
+    await act(settle);
+    act(() => hides.fail(0));
+    await act(settle);
+    expect(pasted()).toEqual([]);
+    press("ArrowDown");
+    press("Enter");
+    await act(settle);
+    expect(hides.held()).toBe(2);
+    act(() => hides.succeed(1));
+    await act(settle);
+    expect(pasted()).toEqual([id(2)]);
+  });
+
+  it("keeps a later showing's paste guarded when an earlier showing's hide fails after it", async () => {
+    const hides = holdHides();
+    await mount();
+    await show();
+    press("Enter");
+    await show();
+    press("ArrowDown");
+    press("Enter");
+    await act(settle);
+    act(() => hides.fail(0));
+    await act(settle);
+    press("Enter");
+    await act(settle);
+    expect(hides.held()).toBe(2);
+    act(() => hides.succeed(1));
+    await act(settle);
+    expect(pasted()).toEqual([id(2)]);
   });
 
   it("stays armed across a closing by request that pasted nothing", async () => {
