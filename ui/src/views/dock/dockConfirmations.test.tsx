@@ -1,32 +1,15 @@
 import { act } from "react";
-import { afterEach, beforeEach, describe, expect, it } from "vitest";
+import { beforeEach, describe, expect, it } from "vitest";
 
-import { leaveWindow } from "../../test/fakeHost";
-import { reactRootPerTest } from "../../test/reactRoot";
-import { scriptedPage, settle, type ScriptedHost } from "../../test/scriptedHost";
+import { dockViewPerTest } from "../../test/dockView";
+import { settle } from "../../test/scriptedHost";
 
 // Two of the dock's questions asked at once: the shell's requests and the dock's own key.
 
-const view = reactRootPerTest();
-let host: ScriptedHost;
+const dock = dockViewPerTest();
+const { view, mount } = dock;
 
-beforeEach(() => {
-  host = scriptedPage("main")
-    .answer("list_items", () => [])
-    .answer("list_expiring_items", () => ({ active: [], trash: [] }))
-    .answer("empty_trash", () => 0);
-});
-
-afterEach(() => {
-  leaveWindow();
-  localStorage.clear();
-});
-
-async function mount() {
-  const { DockView } = await import("./DockView");
-  view.render(<DockView />);
-  await act(settle);
-}
+beforeEach(() => void dock.host.answer("empty_trash", () => 0));
 
 function press(key: string, modifiers: KeyboardEventInit = {}) {
   const init = { key, code: key, bubbles: true, cancelable: true, ...modifiers };
@@ -34,7 +17,7 @@ function press(key: string, modifiers: KeyboardEventInit = {}) {
 }
 
 async function shellAsks(event: string) {
-  act(() => host.fire(event));
+  act(() => dock.host.fire(event));
   await act(settle);
 }
 
@@ -49,12 +32,12 @@ describe("the dock's confirmations", { timeout: 20_000 }, () => {
     expect(shownTitles()).toEqual(["Empty trash?"]);
     press("Enter");
     await act(settle);
-    expect(host.commands()).toContain("empty_trash");
+    expect(dock.host.commands()).toContain("empty_trash");
     expect(shownTitles()).toEqual(["Clear history?"]);
     expect(document.activeElement?.textContent).toBe("Clear history");
     press("Escape");
     await act(settle);
     expect(shownTitles()).toEqual([]);
-    expect(host.commands()).not.toContain("clear_history");
+    expect(dock.host.commands()).not.toContain("clear_history");
   });
 });

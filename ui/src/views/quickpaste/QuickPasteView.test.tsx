@@ -63,6 +63,30 @@ const repeats: Array<[string, () => void, string]> = [
   ["a double click on a row", () => (clickRow(1), clickRow(1)), id(2)],
 ];
 
+// A first paste whose hide then fails: what comes before the failure, and the keys after it. The
+// popup takes the next paste, unless a later showing has already taken one, which stays its only one.
+const failedHides: Array<[string, () => Promise<void>, () => void]> = [
+  [
+    "the next Enter in the same showing pastes",
+    async () => {
+      await show();
+      press("Enter");
+    },
+    () => (press("ArrowDown"), press("Enter")),
+  ],
+  [
+    "a later showing's paste stays the only one",
+    async () => {
+      await show();
+      press("Enter");
+      await show();
+      press("ArrowDown");
+      press("Enter");
+    },
+    () => press("Enter"),
+  ],
+];
+
 describe("QuickPasteView pastes", { timeout: 20_000 }, () => {
   it.each(repeats)("once for %s within one showing, hiding the popup first", async (_, twice, wanted) => {
     await mount();
@@ -110,36 +134,15 @@ describe("QuickPasteView pastes", { timeout: 20_000 }, () => {
     expect(pasted()).toEqual([id(1), id(2)]);
   });
 
-  it("takes the next Enter after a paste whose hide failed, and pastes then", async () => {
+  it.each(failedHides)("after a paste whose hide failed, %s", async (_, before, after) => {
     const hides = holdHides();
     await mount();
-    await show();
-    press("Enter");
+    await before();
     await act(settle);
     act(() => hides.fail(0));
     await act(settle);
     expect(pasted()).toEqual([]);
-    press("ArrowDown");
-    press("Enter");
-    await act(settle);
-    expect(hides.held()).toBe(2);
-    act(() => hides.succeed(1));
-    await act(settle);
-    expect(pasted()).toEqual([id(2)]);
-  });
-
-  it("keeps a later showing's paste guarded when an earlier showing's hide fails after it", async () => {
-    const hides = holdHides();
-    await mount();
-    await show();
-    press("Enter");
-    await show();
-    press("ArrowDown");
-    press("Enter");
-    await act(settle);
-    act(() => hides.fail(0));
-    await act(settle);
-    press("Enter");
+    after();
     await act(settle);
     expect(hides.held()).toBe(2);
     act(() => hides.succeed(1));
