@@ -1,11 +1,13 @@
-// Copies arrive in the dock, which shows on Ctrl+Shift+V with each kind's body, narrows by chip
-// and search, closes its panels and its question one at a time on Escape, and hides through its
-// page.
+// Copies arrive in the dock, which shows on Ctrl+Shift+V with each kind's body, narrows by chip,
+// search and the filter panel (whose body scrolls with its bar showing), closes its panels and its
+// question one at a time on Escape, and hides through its page.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
+import { expectNoSeriousViolations } from "./a11y.js";
 import { eventually, useProgramAndBrowser } from "./harness.js";
 import { cardTexts, copyFrom, dibBase64, mainWindow, openDock, pressDockToggle, showDock } from "./dock.js";
+import { pixelAt } from "./pixels.js";
 import { simOneFrom, untilIdle } from "./sim.js";
 
 const session = useProgramAndBrowser();
@@ -73,6 +75,38 @@ test("chips and search narrow the strip, the search highlights, and Escape close
   assert.equal(await page.locator("text=Reset").count(), 1, "the filter panel is still open");
   await page.keyboard.press("Escape");
   assert.equal(await page.locator("text=Reset").count(), 0, "the second Escape closes the filter panel");
+});
+
+test("in the 340-pixel dock the filter panel's body shows its scroll bar, and a wheel there brings \"Pinned only\" into view", async () => {
+  const { page } = dock;
+  await page.getByRole("button", { name: "Advanced filter" }).click();
+  const body = page.locator('[data-testid="filter-body"]');
+  await body.waitFor();
+  const box = await body.boundingBox();
+  const geometry = await body.evaluate((element) => ({
+    bar: element.offsetWidth - element.clientWidth,
+    hidden: element.scrollHeight - element.clientHeight,
+  }));
+  assert.equal(geometry.bar, 8, "an 8 px scroll bar beside the body");
+  assert.ok(geometry.hidden > 0, "the body holds more than it shows");
+  const pinnedOnly = page.getByRole("switch", { name: "Pinned only" });
+  assert.ok((await pinnedOnly.boundingBox()).y + 10 > box.y + box.height, "\"Pinned only\" starts out of view");
+  // The thumb, at the top of its track, is drawn lighter than the track's transparent rest.
+  const thumb = await pixelAt(page, Math.floor(box.x + box.width - 4), Math.floor(box.y + 6));
+  const track = await pixelAt(page, Math.floor(box.x + box.width - 4), Math.floor(box.y + box.height - 3));
+  assert.ok(thumb.r + thumb.g + thumb.b > track.r + track.g + track.b + 15, `thumb ${JSON.stringify(thumb)} on track ${JSON.stringify(track)}`);
+  await expectNoSeriousViolations(page, "the filter panel open");
+
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+  await page.mouse.wheel(0, 400);
+  await eventually(async () => (await body.evaluate((element) => Math.ceil(element.scrollTop + element.clientHeight) >= element.scrollHeight)), "the body scrolled to its end");
+  await pinnedOnly.click();
+  assert.equal(await pinnedOnly.getAttribute("aria-checked"), "true");
+  assert.equal((await cardTexts(page)).length, 0, "no card is pinned");
+  await page.getByRole("button", { name: "Reset" }).click();
+  assert.equal((await cardTexts(page)).length, 5);
+  await page.keyboard.press("Escape");
+  await body.waitFor({ state: "detached" });
 });
 
 test("with the search row and the clear-history question open, each Escape closes one of them, the search row first", async () => {

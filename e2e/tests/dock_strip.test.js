@@ -1,12 +1,15 @@
 // A full history of 500 items: the strip builds only the cards in view, scrolls sideways with the
-// wheel, and the dock with cards, a menu and a dialog has no serious accessibility violation.
+// wheel, the dock with cards, a menu and a dialog has no serious accessibility violation, and
+// captures past the store's cap keep the strip to the items the store holds.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
 import { expectNoSeriousViolations } from "./a11y.js";
 import { eventually, pageModuleSource, useProgramAndBrowser } from "./harness.js";
+import { backToDock, pastedTexts } from "./clipboard.js";
 import { openDock, seedHistory, showDock } from "./dock.js";
 import { pixelAt } from "./pixels.js";
+import { simOneFrom } from "./sim.js";
 
 const session = useProgramAndBrowser();
 const ipcSource = pageModuleSource("bridge/ipc.ts");
@@ -77,5 +80,59 @@ test("the dock with cards, a card's menu and a dialog open has no serious access
   await page.getByRole("alertdialog", { name: "Empty trash?" }).waitFor();
   await expectNoSeriousViolations(page, "the empty-trash question open");
   await page.keyboard.press("Escape");
+});
+
+test("captures past the store's 500 keep the strip at 500 cards: the oldest unpinned leave, the pinned one stays", async () => {
+  const { page } = dock;
+  const app = "recorder.exe";
+  // The application in front when the dock shows takes its pastes; it hides the dock as it comes.
+  await simOneFrom(page, { op: "add_app", image: app });
+  await simOneFrom(page, { op: "focus", app });
+  await backToDock(page);
+  const listedCards = async () => {
+    const width = await page.locator('[role="list"]').evaluate((list) => parseInt(list.style.width, 10));
+    return (width - 26) / 220;
+  };
+  await eventually(async () => (await listedCards()) === 500, "the 500 listed cards");
+  const previews = () => page.locator("[data-idx] p").evaluateAll((found) => found.map((preview) => preview.textContent));
+  // Resolves with the previews of the cards drawn once every one of them matches.
+  const searchFor = async (text) => {
+    await page.getByRole("textbox", { name: "Search" }).fill(text);
+    let found;
+    await eventually(async () => {
+      found = await previews();
+      return found.length > 0 && found.every((preview) => preview.includes(text));
+    }, `the search for ${text}`);
+    return found;
+  };
+
+  // An old item pinned from its card's menu.
+  await page.keyboard.press("Control+F");
+  await searchFor("seeded item 0002");
+  await page.locator('[data-idx="0"]').click({ button: "right" });
+  await page.getByRole("menuitem", { name: "Pin P" }).click();
+  await page.locator('[data-idx="0"] [aria-label="Unpin"]').waitFor({ state: "attached" });
+  await page.keyboard.press("Escape");
+
+  for (let n = 1; n <= 10; n++) {
+    const text = `capture ${String(n).padStart(2, "0")}`;
+    await simOneFrom(page, { op: "copy", app, formats: { CF_UNICODETEXT: text } });
+    await eventually(async () => (await page.locator('[data-idx="0"] p').first().textContent()) === text, `the card of ${text}`);
+  }
+  assert.equal(await listedCards(), 500, "the strip keeps 500 cards");
+  await page.keyboard.press("Control+F");
+  // The store deleted the ten oldest unpinned items; the strip keeps the pinned one and drops the
+  // oldest unpinned one beside it to stay at 500.
+  assert.deepEqual(await searchFor("seeded item 000"), ["seeded item 0002"], "the pinned card stays, the deleted ones are gone");
+  assert.deepEqual(
+    await searchFor("seeded item 001"),
+    Array.from({ length: 8 }, (_, n) => `seeded item 00${19 - n}`),
+    "the store's 0010 is gone, and 0011 too, to keep the strip at 500",
+  );
+  // The oldest unpinned card left pastes its text into the application that was in front.
+  await searchFor("seeded item 0012");
+  await page.locator('[data-idx="0"]').click({ button: "right" });
+  await page.getByRole("menuitem", { name: /^Paste/ }).click();
+  await eventually(async () => (await pastedTexts(page, app)).includes("seeded item 0012"), "the paste of the oldest card");
   await page.close();
 });

@@ -1,10 +1,10 @@
 // A card's context menu as a person uses it: placed inside the window, acting on the clicked card
-// alone, and pinning a card to the desktop near the click.
+// alone, pinning a card to the desktop near the click, and closing for good when its card leaves.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
 import { backToDock, pastedText } from "./clipboard.js";
-import { copyFrom, mainWindow, openDock, showDock } from "./dock.js";
+import { cardTexts, copyFrom, mainWindow, openDock, showDock } from "./dock.js";
 import { eventually, useProgramAndBrowser } from "./harness.js";
 import { simOneFrom } from "./sim.js";
 
@@ -60,4 +60,23 @@ test("a card pinned to the desktop from its menu opens a floating window near th
   assert.equal(left, dockRect[0] + point.x);
   assert.equal(top, Math.max(20, dockRect[1] + point.y - 220));
   await eventually(async () => toasts.some((toast) => toast.kind === "pinDesktop"), "the Pinned to desktop toast");
+});
+
+test("a card's menu closes for good when a search hides its card: Escape brings the card back without the menu", async () => {
+  const { page } = dock;
+  // The floating card opened without taking the focus: the dock is still in front.
+  assert.equal(await simOneFrom(page, { op: "foreground" }), (await mainWindow(page)).hwnd);
+  await page.locator('[data-idx="2"]').click({ button: "right" });
+  const menu = page.getByRole("menu");
+  await menu.waitFor();
+  const clicked = (await cardTexts(page))[2].trim();
+  await page.keyboard.press("Control+F");
+  await page.getByRole("textbox", { name: "Search" }).waitFor();
+  await page.keyboard.type("note 1");
+  await eventually(async () => (await cardTexts(page)).length === 1, "the search hiding every other card");
+  assert.equal(await menu.count(), 0, "no menu while its card is hidden");
+  await page.keyboard.press("Escape");
+  await eventually(async () => (await cardTexts(page)).length === 7, "every card back");
+  assert.equal((await cardTexts(page))[2].trim(), clicked);
+  assert.equal(await menu.count(), 0, "the menu stays closed");
 });

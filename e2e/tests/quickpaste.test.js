@@ -1,9 +1,11 @@
 // The quick-paste popup as a person uses it: the hot key in an editor with a caret, typing to
-// narrow the list, a digit or Enter to paste into the editor, Escape to close.
+// narrow the list, a digit or Enter to paste into the editor, Escape to close, and another Enter
+// after a paste that failed.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
 import { expectNoSeriousViolations } from "./a11y.js";
+import { failingCommands } from "./failingCommands.js";
 import { admittedPage, eventually, useProgramAndBrowser } from "./harness.js";
 import { invokesOf, recordInvokes } from "./invokes.js";
 import { simOneFrom, untilIdle } from "./sim.js";
@@ -17,6 +19,7 @@ const texts = ["alpha one", "beta two", "gamma three"];
 let dock;
 let popup;
 let popupInvokes;
+let popupFaults;
 const sim = (op) => simOneFrom(dock, op);
 
 async function popupWindow() {
@@ -52,6 +55,7 @@ async function prepare() {
   await sim({ op: "add_app", image: EDITOR, title: "Editor", rect: [200, 150, 1000, 750] });
   popup = await session.chrome.context.newPage();
   popupInvokes = recordInvokes(popup);
+  popupFaults = await failingCommands(popup);
   await popup.goto(`${session.program.url}/w/quickpaste/index.html?window=quickpaste`);
   // Oldest first: the newest capture leads the list. Each copy settles before the next, as a
   // person's copies do; the popup follows the history live.
@@ -137,6 +141,23 @@ test("two quick Enters paste the chosen row into the editor once", async () => {
     );
   }, "the paste reaching the editor");
   assert.equal(pasteItems().length, 1, "one paste for the showing");
+  assert.deepEqual((await pastedTexts()).slice(pastedBefore), ["alpha one"]);
+  assert.equal((await popupWindow()).visible, false);
+});
+
+test("a paste whose hide failed leaves the popup up, and the next Enter pastes the row", async () => {
+  await ready();
+  await sim({ op: "focus", app: EDITOR });
+  await openPopup();
+  const pastedBefore = (await pastedTexts()).length;
+  popupFaults.failNext("finalize_quickpaste_hide", "the popup could not be hidden");
+  const failureLogged = new Promise((resolve) => popup.on("console", (message) => message.text().startsWith("quickpaste paste failed") && resolve()));
+  await popup.keyboard.press("Enter");
+  await failureLogged;
+  assert.equal((await popupWindow()).visible, true, "the popup is still up");
+  assert.equal((await pastedTexts()).length, pastedBefore, "nothing was pasted");
+  await popup.keyboard.press("Enter");
+  await eventually(async () => (await pastedTexts()).length > pastedBefore, "the second Enter's paste");
   assert.deepEqual((await pastedTexts()).slice(pastedBefore), ["alpha one"]);
   assert.equal((await popupWindow()).visible, false);
 });

@@ -27,7 +27,7 @@ function chosenStyle(chosen: boolean): string {
 function Section({ icon, title, children }: { icon?: ReactNode; title: string; children: ReactNode }) {
   return (
     <section className="flex flex-col gap-2 px-3 py-2.5">
-      <h3 className="flex items-center gap-1.5 text-[10px] font-semibold uppercase tracking-wide text-white/45">
+      <h3 className="flex items-center gap-1.5 text-[10px] font-semibold uppercase tracking-wide text-white/60">
         {icon}
         {title}
       </h3>
@@ -61,7 +61,7 @@ export function AdvancedFilterPopover({ items, filter, onChange, onClose }: Adva
             <X size={14} />
           </button>
         </header>
-        <div className="no-scrollbar flex-1 overflow-y-auto">
+        <div className="flex-1 overflow-y-auto" data-testid="filter-body">
           <Section icon={<Clock size={12} />} title={t("filter.time")}>
             <div className="grid grid-cols-2 gap-1.5">
               {ranges.map(({ range, labelKey }) => (
@@ -79,7 +79,7 @@ export function AdvancedFilterPopover({ items, filter, onChange, onClose }: Adva
           </Section>
           <Section icon={<Layers size={12} />} title={t("filter.source")}>
             {apps.length === 0 ? (
-              <p className="text-white/45">{t("filter.source.empty")}</p>
+              <p className="text-white/60">{t("filter.source.empty")}</p>
             ) : (
               <div className="flex flex-wrap gap-1.5">
                 {apps.map((name) => (
@@ -121,7 +121,7 @@ export function AdvancedFilterPopover({ items, filter, onChange, onClose }: Adva
           >
             {t("filter.reset")}
           </button>
-          <span className="text-[11px] text-white/45">{active ? t("filter.active") : t("filter.inactive")}</span>
+          <span className="text-[11px] text-white/60">{active ? t("filter.active") : t("filter.inactive")}</span>
         </footer>
       </div>
     </>

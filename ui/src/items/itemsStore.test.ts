@@ -108,6 +108,18 @@ describe("ItemsStore loads", () => {
     ]);
   });
 
+  it("prependItem on a full list drops the oldest unpinned item, as the store's cap did, and keeps the pinned one", async () => {
+    const listed = Array.from({ length: 500 }, (_, n) => summary({ id: `listed ${n}`, isPinned: n === 499 }));
+    host.answer("list_items", () => listed);
+    const store = await loadStore();
+    await store.getState().refresh();
+    store.getState().prependItem(summary({ id: A }));
+    const items = store.getState().items;
+    expect(items).toHaveLength(500);
+    expect(ids(items.slice(0, 2))).toEqual([A, "listed 0"]);
+    expect(ids(items.slice(-2))).toEqual(["listed 497", "listed 499"]);
+  });
+
   it("patchItem replaces in place and leaves the store alone for an unknown id", async () => {
     const store = await loadStore();
     await store.getState().refresh();

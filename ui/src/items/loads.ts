@@ -2,13 +2,14 @@ import { invoke } from "../bridge/ipc";
 import { delay } from "../util/delay";
 import { failureText } from "../util/failureText";
 import type { ItemsApi } from "./itemsStore";
+import { keepToCap } from "./keepToCap";
 import type { ItemSummary } from "./types";
 
 export interface ItemLoads {
   refresh(): Promise<void>;
   refreshTrash(): Promise<void>;
   refreshTrashCount(): Promise<void>;
-  /** Puts the summary first, dropping any entry with its id. */
+  /** Puts the summary first, dropping any entry with its id and what the store's cap removed. */
   prependItem(summary: ItemSummary): void;
   /** Replaces the entry with the summary's id in place; without one nothing changes. */
   patchItem(summary: ItemSummary): void;
@@ -53,7 +54,7 @@ export function itemLoads(api: ItemsApi): ItemLoads {
       }
     },
     prependItem(summary) {
-      api.setState(({ items }) => ({ items: [summary, ...items.filter((item) => item.id !== summary.id)] }));
+      api.setState(({ items }) => ({ items: keepToCap([summary, ...items.filter((item) => item.id !== summary.id)]) }));
     },
     patchItem(summary) {
       const { items } = api.getState();

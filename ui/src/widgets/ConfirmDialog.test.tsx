@@ -51,6 +51,20 @@ describe("ConfirmDialog", () => {
     expect(behind).not.toHaveBeenCalled();
   });
 
+  it.each([
+    ["Cancel", () => button("Cancel").focus(), "onCancel"],
+    ["the confirm button", () => button("Empty trash").focus(), "onConfirm"],
+    ["no button", () => (document.activeElement as HTMLElement | null)?.blur(), "onConfirm"],
+  ] as const)("Enter with the focus on %s does that button's action, once", (_, focus, action) => {
+    const props = open();
+    focus();
+    const event = press("Enter");
+    expect(event.defaultPrevented).toBe(true);
+    const other = action === "onConfirm" ? "onCancel" : "onConfirm";
+    expect(props[action]).toHaveBeenCalledTimes(1);
+    expect(props[other]).not.toHaveBeenCalled();
+  });
+
   it("leaves other keys to the page", () => {
     const props = open();
     expect(press("Delete").defaultPrevented).toBe(false);

@@ -1,5 +1,6 @@
 import { useEffect, useId, useRef } from "react";
 
+import { focusedButtonIn } from "./focusedButton";
 import { ModalLayer } from "./ModalLayer";
 
 export interface ConfirmDialogProps {
@@ -16,14 +17,22 @@ export interface ConfirmDialogProps {
 export function ConfirmDialog({ title, message, confirmLabel, cancelLabel, destructive = false, onConfirm, onCancel }: ConfirmDialogProps) {
   const titleId = useId();
   const messageId = useId();
+  const panelRef = useRef<HTMLDivElement>(null);
   const confirmRef = useRef<HTMLButtonElement>(null);
   useEffect(() => {
     confirmRef.current?.focus();
   }, []);
+  // Enter does what the focused button does; with the focus on none of them it confirms.
+  const enter = () => {
+    const button = focusedButtonIn(panelRef.current, document.activeElement);
+    if (button) button.click();
+    else onConfirm();
+  };
 
   return (
-    <ModalLayer onDismiss={onCancel} onEnter={onConfirm} dimTestId="confirm-dim">
+    <ModalLayer onDismiss={onCancel} onEnter={enter} dimTestId="confirm-dim">
       <div
+        ref={panelRef}
         role="alertdialog"
         aria-modal="true"
         aria-labelledby={titleId}

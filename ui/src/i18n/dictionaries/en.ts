@@ -204,7 +204,7 @@ export const en: Readonly<Record<string, string>> = {
   "shortcuts.quickpaste": "Quick Paste",
   "shortcuts.quickpaste.hint": "Open the quick-paste popup next to the text cursor",
   "shortcuts.closeWindow": "Close open panel",
-  "shortcuts.closeWindow.hint": "Close the open panel, or hide the dock when none is open",
+  "shortcuts.closeWindow.hint": "Close the open panel (search, filter, More menu, expiring inbox), one per press; never hides the dock",
   "shortcuts.openSettings": "Open Settings",
   "shortcuts.openSettings.hint": "Open the settings window",
   "shortcuts.toggleSearch": "Toggle Search",

@@ -218,7 +218,7 @@ export const ru: Readonly<Record<string, string>> = {
   "shortcuts.quickpaste": "Быстрая вставка",
   "shortcuts.quickpaste.hint": "Открывает окно быстрой вставки рядом с текстовым курсором",
   "shortcuts.closeWindow": "Закрыть открытую панель",
-  "shortcuts.closeWindow.hint": "Закрывает открытую панель, а если её нет, скрывает окно",
+  "shortcuts.closeWindow.hint": "Закрывает открытую панель (поиск, фильтр, меню «Ещё», список «скоро истекает») по одной за нажатие; окно не скрывает",
   "shortcuts.openSettings": "Открыть настройки",
   "shortcuts.openSettings.hint": "Открывает окно настроек",
   "shortcuts.toggleSearch": "Показать или скрыть поиск",

@@ -204,7 +204,7 @@ export const uz: Readonly<Record<string, string>> = {
   "shortcuts.quickpaste": "Tezkor qoʻyish",
   "shortcuts.quickpaste.hint": "Tezkor qoʻyish oynasini matn kursori yonida ochadi",
   "shortcuts.closeWindow": "Ochiq panelni yopish",
-  "shortcuts.closeWindow.hint": "Ochiq panelni yopadi, panel boʻlmasa oynani yashiradi",
+  "shortcuts.closeWindow.hint": "Ochiq panelni (qidiruv, filtr, “Yana” menyusi, muddati tugayotganlar roʻyxati) bittadan yopadi; oynani yashirmaydi",
   "shortcuts.openSettings": "Sozlamalarni ochish",
   "shortcuts.openSettings.hint": "Sozlamalar oynasini ochadi",
   "shortcuts.toggleSearch": "Qidiruvni ochish yoki yopish",

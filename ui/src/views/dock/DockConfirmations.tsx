@@ -2,8 +2,7 @@ import { useLangStore } from "../../i18n/langStore";
 import { useItemsStore } from "../../items/itemsStore";
 import { notify, type NotifyKind } from "../../notify/notify";
 import { ConfirmDialog } from "../../widgets/ConfirmDialog";
-
-export type Confirmation = { kind: "clearHistory" } | { kind: "emptyTrash" } | { kind: "purgeMany"; ids: string[]; onConfirm(ids: string[]): void };
+import type { Confirmation } from "./dockQuestions";
 
 interface StoreQuestion {
   titleKey: string;
@@ -34,7 +33,7 @@ const storeQuestions: Readonly<Record<"clearHistory" | "emptyTrash", StoreQuesti
   },
 };
 
-/** The dock's three questions; at most one is open. */
+/** One of the dock's three questions; the view shows the first of those pending. */
 export function DockConfirmation({ confirmation, onClose }: { confirmation: Confirmation; onClose(): void }) {
   const t = useLangStore((state) => state.t);
   const tn = useLangStore((state) => state.tn);

@@ -14,7 +14,8 @@ import { ContextMenu } from "../../widgets/ContextMenu";
 import { useCaptureKeydown } from "../../widgets/useCaptureKeydown";
 import { backgroundMenuRows } from "./menus/backgroundMenuRows";
 import { MoreMenu } from "./menus/MoreMenu";
-import { DockConfirmation, type Confirmation } from "./DockConfirmations";
+import { DockConfirmation } from "./DockConfirmations";
+import { answered, ask, type PendingConfirmations } from "./dockQuestions";
 import { SearchRow } from "./SearchRow";
 import { CardStrip } from "./strip/CardStrip";
 import { isTextField } from "./strip/useStripKeys";
@@ -69,7 +70,7 @@ export function DockView() {
   const [moreOpen, setMoreOpen] = useState(false);
   const [inboxOpen, setInboxOpen] = useState(false);
   const [backgroundMenu, setBackgroundMenu] = useState<{ x: number; y: number } | null>(null);
-  const [confirmation, setConfirmation] = useState<Confirmation | null>(null);
+  const [confirmations, setConfirmations] = useState<PendingConfirmations>([]);
   const [visible, setVisible] = useState(false);
   const [shows, setShows] = useState(0);
   const clock = useDockClock(visible, shows);
@@ -80,9 +81,13 @@ export function DockView() {
     setSearchOpen((open) => !open);
     setQuery("");
   }, []);
-  const requestClearHistory = useCallback(() => setConfirmation({ kind: "clearHistory" }), []);
-  const requestEmptyTrash = useCallback(() => setConfirmation({ kind: "emptyTrash" }), []);
-  const requestPurgeMany = useCallback((ids: string[], onConfirm: (ids: string[]) => void) => setConfirmation({ kind: "purgeMany", ids, onConfirm }), []);
+  const requestClearHistory = useCallback(() => setConfirmations((pending) => ask(pending, { kind: "clearHistory" })), []);
+  const requestEmptyTrash = useCallback(() => setConfirmations((pending) => ask(pending, { kind: "emptyTrash" })), []);
+  const requestPurgeMany = useCallback(
+    (ids: string[], onConfirm: (ids: string[]) => void) => setConfirmations((pending) => ask(pending, { kind: "purgeMany", ids, onConfirm })),
+    [],
+  );
+  const shownConfirmation = confirmations[0];
   const closeMore = useCallback(() => setMoreOpen(false), []);
   const toggleView = useCallback(() => setCompact((on) => !on), []);
   const toggleFilter = useCallback(() => setFilterOpen((open) => !open), []);
@@ -221,7 +226,14 @@ export function DockView() {
           onClose={() => setBackgroundMenu(null)}
         />
       )}
-      {confirmation && <DockConfirmation confirmation={confirmation} onClose={() => setConfirmation(null)} />}
+      {shownConfirmation && (
+        // Keyed by kind: the next one mounts afresh, with the focus on its own confirm button.
+        <DockConfirmation
+          key={shownConfirmation.kind}
+          confirmation={shownConfirmation}
+          onClose={() => setConfirmations((pending) => answered(pending, shownConfirmation.kind))}
+        />
+      )}
     </motion.div>
   );
 }

@@ -1,34 +1,16 @@
 import { act } from "react";
-import { afterEach, beforeEach, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 
-import { leaveWindow } from "../../test/fakeHost";
-import { reactRootPerTest } from "../../test/reactRoot";
-import { scriptedPage, settle, type ScriptedHost } from "../../test/scriptedHost";
+import { dockViewPerTest } from "../../test/dockView";
+import { settle } from "../../test/scriptedHost";
 
 // The dock with every layer that Escape closes, opened as a person opens them: the panels by
 // their keys, a confirmation by the shell's request, the background menu by a right click.
 
-const view = reactRootPerTest();
-let host: ScriptedHost;
+const dock = dockViewPerTest();
+const { view, mount } = dock;
 
 type Layer = "search" | "filter" | "more" | "inbox" | "confirmation" | "menu";
-
-beforeEach(() => {
-  host = scriptedPage("main")
-    .answer("list_items", () => [])
-    .answer("list_expiring_items", () => ({ active: [], trash: [] }));
-});
-
-afterEach(() => {
-  leaveWindow();
-  localStorage.clear();
-});
-
-async function mount() {
-  const { DockView } = await import("./DockView");
-  view.render(<DockView />);
-  await act(settle);
-}
 
 function key(code: string, ctrlKey = false): KeyboardEvent {
   const event = new KeyboardEvent("keydown", { key: code === "Escape" ? "Escape" : code.slice(-1).toLowerCase(), code, ctrlKey, bubbles: true, cancelable: true });
@@ -43,7 +25,7 @@ const openers: Record<Layer, () => void | Promise<void>> = {
   more: () => void key("KeyM", true),
   inbox: () => void key("KeyB", true),
   async confirmation() {
-    act(() => host.fire("clear-history-requested"));
+    act(() => dock.host.fire("clear-history-requested"));
     await act(settle);
   },
   menu() {
@@ -97,6 +79,6 @@ describe("one Escape in the dock", { timeout: 20_000 }, () => {
     key("Escape");
     await act(settle);
     expect(openLayers()).toEqual([]);
-    expect(host.commands()).not.toContain("clear_history");
+    expect(dock.host.commands()).not.toContain("clear_history");
   });
 });

@@ -42,14 +42,16 @@ function clickRow(index: number) {
 
 const pasted = () => host.argsOf("paste_item").map((args) => args.id);
 
-// The shell's answers to the popup's hide, held until released: a paste waits on its hide. The
-// load-time settle is answered at once: the popup stays hidden.
+// The shell's answers to the popup's hides, held until released, or each settled one way or the
+// other: a paste waits on its hide. The load-time settle is answered at once: the popup stays hidden.
 function holdHides() {
-  const waiting: Array<() => void> = [];
-  host.answer("finalize_quickpaste_hide", (args) => (args.atLoad ? false : new Promise<null>((resolve) => waiting.push(() => resolve(null)))));
+  const waiting: Array<{ resolve(value: null): void; reject(error: unknown): void }> = [];
+  host.answer("finalize_quickpaste_hide", (args) => (args.atLoad ? false : new Promise<null>((resolve, reject) => waiting.push({ resolve, reject }))));
   return {
     held: () => waiting.length,
-    release: () => waiting.splice(0).forEach((answer) => answer()),
+    release: () => waiting.splice(0).forEach((answer) => answer.resolve(null)),
+    succeed: (at: number) => waiting[at].resolve(null),
+    fail: (at: number) => waiting[at].reject({ message: "the popup could not be hidden" }),
   };
 }
 
@@ -59,6 +61,30 @@ const repeats: Array<[string, () => void, string]> = [
   ["a digit and Enter", () => (press("2"), press("Enter")), id(2)],
   ["Enter and a click on another row", () => (press("Enter"), clickRow(1)), id(1)],
   ["a double click on a row", () => (clickRow(1), clickRow(1)), id(2)],
+];
+
+// A first paste whose hide then fails: what comes before the failure, and the keys after it. The
+// popup takes the next paste, unless a later showing has already taken one, which stays its only one.
+const failedHides: Array<[string, () => Promise<void>, () => void]> = [
+  [
+    "the next Enter in the same showing pastes",
+    async () => {
+      await show();
+      press("Enter");
+    },
+    () => (press("ArrowDown"), press("Enter")),
+  ],
+  [
+    "a later showing's paste stays the only one",
+    async () => {
+      await show();
+      press("Enter");
+      await show();
+      press("ArrowDown");
+      press("Enter");
+    },
+    () => press("Enter"),
+  ],
 ];
 
 describe("QuickPasteView pastes", { timeout: 20_000 }, () => {
@@ -106,6 +132,22 @@ describe("QuickPasteView pastes", { timeout: 20_000 }, () => {
     hides.release();
     await act(settle);
     expect(pasted()).toEqual([id(1), id(2)]);
+  });
+
+  it.each(failedHides)("after a paste whose hide failed, %s", async (_, before, after) => {
+    const hides = holdHides();
+    await mount();
+    await before();
+    await act(settle);
+    act(() => hides.fail(0));
+    await act(settle);
+    expect(pasted()).toEqual([]);
+    after();
+    await act(settle);
+    expect(hides.held()).toBe(2);
+    act(() => hides.succeed(1));
+    await act(settle);
+    expect(pasted()).toEqual([id(2)]);
   });
 
   it("stays armed across a closing by request that pasted nothing", async () => {

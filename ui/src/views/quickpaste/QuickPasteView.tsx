@@ -30,8 +30,9 @@ export function QuickPasteView() {
   const list = useRef<HTMLDivElement>(null);
   const focusFrame = useRef(0);
   // One paste per showing: a second Enter, digit or click before the popup has gone (or while it
-  // is hidden and the page still has the keys) would paste again into the same application.
-  const pasted = useRef(false);
+  // is hidden and the page still has the keys) would paste again into the same application. Holds
+  // the paste under way, or null while the popup takes one.
+  const pasted = useRef<object | null>(null);
 
   const rows = useMemo(() => quickPasteRows(items, search), [items, search]);
   const current = clampSelection(selected, rows.length);
@@ -48,7 +49,7 @@ export function QuickPasteView() {
 
   useQuickPasteStart({
     show() {
-      pasted.current = false;
+      pasted.current = null;
       shownNow.current = true;
       setShown(true);
       setSearch("");
@@ -66,8 +67,13 @@ export function QuickPasteView() {
 
   const paste = useCallback((item: ItemSummary) => {
     if (pasted.current) return;
-    pasted.current = true;
-    void pasteFromQuickPaste(item.id);
+    const attempt = {};
+    pasted.current = attempt;
+    void pasteFromQuickPaste(item.id).then((went) => {
+      // A paste that did not happen leaves the popup showing: it takes the next one. A later
+      // showing has armed it already, perhaps for a paste of its own.
+      if (!went && pasted.current === attempt) pasted.current = null;
+    });
   }, []);
 
   useQuickPasteKeys({ search, selected: current, rowCount: rows.length }, (effect: KeyEffect) => {

@@ -155,6 +155,12 @@ export function CardStrip({ items, search, filter, advancedFilter, compact, cloc
     setMenu({ x: event.clientX, y: event.clientY, id: item.id });
   };
   const menuItem = menu ? list.find((item) => item.id === menu.id) : undefined;
+  // A menu whose card left the list is closed for good: the card coming back (the search emptied)
+  // must not bring back a menu at its old point.
+  const menuOrphaned = menu !== null && menuItem === undefined;
+  useEffect(() => {
+    if (menuOrphaned) setMenu(null);
+  }, [menuOrphaned]);
   const sensitive = queueHasSensitive(queue, items);
 
   return (
