@@ -71,10 +71,10 @@ TEST_F(Welcome, CountsFromTheDockPagesLoadAndWritesTheMarkerAfterIt) {
   EXPECT_FALSE(std::filesystem::exists(marker()));
 
   clock_.let_one_through();
-  ASSERT_TRUE(shell_.eventually([&] { return std::filesystem::exists(marker()); }));
+  // The marker's text, not its existence: the file exists from its opening, before its "1" is in.
+  ASSERT_TRUE(shell_.eventually([&] { return marker_text() == "1"; }));
   EXPECT_EQ(clock_.now_steady() - loaded, 6500ms);
   EXPECT_FALSE(visible());
-  EXPECT_EQ(marker_text(), "1");
   EXPECT_EQ(shell_.dock_events(), std::vector<std::string>{"dock:show-trigger"}) << "the welcome's hide asks no page";
 }
 
@@ -88,7 +88,7 @@ TEST_F(Welcome, ADockPageThatLoadsAgainStartsNoSecondWelcome) {
   EXPECT_TRUE(settle());
   EXPECT_TRUE(visible());
   clock_.let_one_through();
-  ASSERT_TRUE(shell_.eventually([&] { return std::filesystem::exists(marker()); }));
+  ASSERT_TRUE(shell_.eventually([&] { return marker_text() == "1"; }));
 
   settle();
   ASSERT_TRUE(shell_.eventually([] { return true; }));
