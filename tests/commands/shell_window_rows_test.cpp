@@ -14,10 +14,11 @@ constexpr std::string_view kCardLabel = "float-3f2b8c1e9a4d4e6f8b2a1c5d7e9f0a12"
 class ShellWindowRows : public testing::CommandFixture {
  protected:
   bool visible(std::string_view label) { return *running_->app().get_window(label)->is_visible(); }
-  // The floating card is built by a task that waits for the loop; each round trip lets it on.
+  // The floating card is built by a task that waits for the loop; each round trip lets it on. The
+  // task places the window and switches its browser keys off last, so a card without them is done.
   bool card_built() {
     for (int round = 0; round < 100000; ++round) {
-      if (running_->app().get_window(kCardLabel)) return true;
+      if (auto card = running_->app().get_window(kCardLabel); card && !card->web_view_settings()->browser_accelerator_keys) return true;
       EXPECT_TRUE(running_->app().run_on_main([] {}));
       std::this_thread::yield();
     }
@@ -53,13 +54,16 @@ TEST_F(ShellWindowRows, TheDockAndThePopupShowAndHideThroughTheHandshake) {
 }
 
 TEST_F(ShellWindowRows, APinnedCardIsBuiltAtTheSignedPositionAndClosedAgain) {
-  auto answer = call("pin_to_desktop", fmt::format(R"({{"id": "{}", "x": -40, "y": 120}})", kCardId));
+  // A monitor left of the primary one, where the card lies whole at a negative position and so
+  // stays where it was asked to be.
+  os::sim::Desktop{}.set_monitors({{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}, 1.0}, {{-1280, 0, 0, 1024}, {-1280, 0, 0, 984}, 1.0}});
+  auto answer = call("pin_to_desktop", fmt::format(R"({{"id": "{}", "x": -400, "y": 120}})", kCardId));
   ASSERT_EQ(answer.value, nullptr) << answer.value.dump();
   ASSERT_TRUE(card_built());
   auto card = *running_->app().get_window(kCardLabel);
   EXPECT_EQ(*card.url(), fmt::format("index.html?window=floating&id={}", kCardId));
   auto info = *os::sim::Desktop{}.window_info(*card.hwnd());
-  EXPECT_EQ(info.rect.left, -40);
+  EXPECT_EQ(info.rect.left, -400);
   EXPECT_EQ(info.rect.top, 120);
 
   ASSERT_EQ(call("close_floating", fmt::format(R"({{"id": "{}"}})", kCardId)).value, nullptr);
