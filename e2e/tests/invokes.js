@@ -37,17 +37,25 @@ export function invokesOf(invokes, cmds, from = 0) {
 /**
  * Routes `page`'s IPC connection through the test, which can hold back what the program sends the
  * page: the answers to one command, or the frames of one event, for a while: the order in which a
- * busy machine delivers them. Frames pass unchanged. Attach before the page connects.
+ * busy machine delivers them. It can also fail a command's next invoke as the program fails one.
+ * Frames pass unchanged otherwise. Attach before the page connects.
  */
 export async function ipcGate(page) {
   let answersOf;
   let eventName;
   const held = [];
+  const failing = new Map();
   await page.routeWebSocket((url) => url.pathname === "/ipc", (socket) => {
     const server = socket.connectToServer();
     const heldIds = new Set();
     socket.onMessage((message) => {
       const frame = JSON.parse(message);
+      const error = frame.kind === "invoke" ? failing.get(frame.cmd) : undefined;
+      if (error !== undefined) {
+        failing.delete(frame.cmd);
+        socket.send(JSON.stringify({ kind: "reject", id: frame.id, error }));
+        return;
+      }
       if (frame.kind === "invoke" && frame.cmd === answersOf) heldIds.add(frame.id);
       server.send(message);
     });
@@ -67,6 +75,13 @@ export async function ipcGate(page) {
     /** Holds every frame of the event `name` from now on. */
     holdEvent(name) {
       eventName = name;
+    },
+    /**
+     * The page's next invoke of `cmd` fails with the text `error`, answered by the test in the
+     * program's place: the program never runs it.
+     */
+    failNext(cmd, error) {
+      failing.set(cmd, error);
     },
     /** How many frames are held. */
     held: () => held.length,

@@ -5,9 +5,8 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 
 import { expectNoSeriousViolations } from "./a11y.js";
-import { failingCommands } from "./failingCommands.js";
 import { admittedPage, eventually, useProgramAndBrowser } from "./harness.js";
-import { invokesOf, recordInvokes } from "./invokes.js";
+import { invokesOf, ipcGate, recordInvokes } from "./invokes.js";
 import { simOneFrom, untilIdle } from "./sim.js";
 
 const session = useProgramAndBrowser();
@@ -55,7 +54,7 @@ async function prepare() {
   await sim({ op: "add_app", image: EDITOR, title: "Editor", rect: [200, 150, 1000, 750] });
   popup = await session.chrome.context.newPage();
   popupInvokes = recordInvokes(popup);
-  popupFaults = await failingCommands(popup);
+  popupFaults = await ipcGate(popup);
   await popup.goto(`${session.program.url}/w/quickpaste/index.html?window=quickpaste`);
   // Oldest first: the newest capture leads the list. Each copy settles before the next, as a
   // person's copies do; the popup follows the history live.
