@@ -12,6 +12,7 @@
 #include "lib.hpp"
 #include "link_preview/fetch_link_preview.hpp"
 #include "shell_services.hpp"
+#include "store/link_marks.hpp"
 #include "store/retention.hpp"
 #include "store/settings_files.hpp"
 #include "tray_menu.hpp"
@@ -120,6 +121,9 @@ Result<> setup(const host::App& app, const DefaultHotKeys& defaults) {
 
   AppState state;
   state.store = std::move(*opened);
+  // No fetch has started yet, so a link still waiting on its preview will never get one.
+  if (auto marked = store::mark_unfinished_link_previews(*state.store); !marked)
+    log::warn(kSetupTarget, "failed to mark unfinished link previews: {}", marked.error().message);
   auto [sender, receiver] = host::runtime::channel<clipboard::CaptureMessage>(clipboard::CAPTURE_CHANNEL_CAPACITY);
   // Paused from its first moment when monitoring is off, so nothing slips in before the setting.
   bool paused = store::load_monitoring_enabled(*data) == std::optional<bool>(false);

@@ -46,9 +46,11 @@ void handle_capture(const CapturePipeline& pipeline, CaptureMessage message) {
     return;
   }
   if (const auto* inserted = std::get_if<store::Inserted>(&**joined)) {
+    // Before the windows are told: with previews off, starting marks the row as having none,
+    // and a window that read the row before the mark would wait on a fetch that never runs.
+    if (url) pipeline.start_link_preview(inserted->id, std::move(*url));
     auto emitted = emit_clipboard_updated(pipeline.app, {.inserted = true, .id = util::to_hyphenated(inserted->id)});
     if (!emitted) log::error(kPipelineTarget, "emit clipboard-updated failed: {}", emitted.error().message);
-    if (url) pipeline.start_link_preview(inserted->id, std::move(*url));
   } else {
     (void)emit_clipboard_updated(pipeline.app, {.inserted = false, .id = std::nullopt});
   }

@@ -1,7 +1,7 @@
 #pragma once
 // The capture pipeline: the task that turns the monitor's captures into history items, one at a
 // time and in order. It drops captures over the size limit, stores the rest on the blocking pool,
-// tells every window, and starts a link preview for every newly stored link.
+// starts a link preview for every newly stored link, and tells every window.
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -32,7 +32,7 @@ struct CapturePipeline {
 // The task body: runs until the channel is closed and empty, i.e. until the monitor has ended.
 void clipboard_pipeline(const CapturePipeline& pipeline, CaptureReceiver receiver);
 
-// One capture: size check, insert, event, link preview. Every failure is logged.
+// One capture: size check, insert, link preview, event. Every failure is logged.
 void handle_capture(const CapturePipeline& pipeline, CaptureMessage message);
 
 }  // namespace quorbin::clipboard

@@ -6,6 +6,7 @@
 #include "link_preview/link_image.hpp"
 #include "link_preview/link_metadata.hpp"
 #include "link_preview/store_preview.hpp"
+#include "store/link_marks.hpp"
 #include "util/json_writer.hpp"
 #include "util/log.hpp"
 #include "util/utf8.hpp"
@@ -118,6 +119,9 @@ void start_link_preview(const LinkPreviewServices& services, std::shared_ptr<sto
                         std::string url_text, std::filesystem::path thumbnails_dir) {
   if (!LINK_PREVIEWS_ENABLED.load()) {
     log::debug(kLinkPreviewTarget, "link_preview: previews disabled, skipping {}", logged_host(url_text));
+    // No fetch will end this link's wait: the mark lets the cards show the link itself.
+    if (auto marked = store::mark_link_preview_skipped(*store, id); !marked)
+      log::warn(kLinkPreviewTarget, "link_preview: store update failed: {}", marked.error().message);
     return;
   }
   services.runtime.spawn([job = LinkPreviewJob{.services = services,

@@ -52,7 +52,7 @@ struct LinkPreviewJob {
 };
 
 // Returns at once: spawns fetch_link_preview on the runtime, or, with previews switched off,
-// only logs that it skipped the link.
+// logs that it skipped the link and marks its row as having no preview.
 void start_link_preview(const LinkPreviewServices& services, std::shared_ptr<store::Store> store, util::Uuid id,
                         std::string url_text, std::filesystem::path thumbnails_dir);
 

@@ -18,6 +18,8 @@ using models::ContentType;
 struct StartedPreview {
   std::string id;
   std::string url;
+  // How many events the windows had been sent when the preview started.
+  std::size_t events_before;
 };
 
 class PipelineTest : public test::StoreTest {
@@ -25,7 +27,7 @@ class PipelineTest : public test::StoreTest {
   CapturePipeline pipeline() {
     return CapturePipeline{sink_, runtime_, std::shared_ptr<store::Store>(&store(), [](store::Store*) {}), limit_,
                            [this](const util::Uuid& id, std::string url) {
-                             previews_.push_back({util::to_hyphenated(id), std::move(url)});
+                             previews_.push_back({util::to_hyphenated(id), std::move(url), sink_.events().size()});
                            }};
   }
 
@@ -76,6 +78,14 @@ TEST_F(PipelineTest, ANewLinkStartsAPreviewWithItsTrimmedTextAndARepeatStartsNon
   auto events = sink_.events();
   ASSERT_EQ(events.size(), 2u);
   EXPECT_EQ(events[1].payload, "{\"inserted\":false}");
+}
+
+TEST_F(PipelineTest, ALinkPreviewStartsBeforeTheWindowsAreToldOfTheLink) {
+  // With previews off the start marks the row; a window told first could read it unmarked.
+  handle_capture(pipeline(), capture(ContentType::Url, "https://example.com/c"));
+  ASSERT_EQ(previews_.size(), 1u);
+  EXPECT_EQ(previews_[0].events_before, 0u);
+  EXPECT_EQ(sink_.events().size(), 1u);
 }
 
 TEST_F(PipelineTest, AFailedEmitIsLoggedAndThePreviewStillStarts) {

@@ -356,7 +356,7 @@ TEST_F(FetchTest, StartLinkPreviewFetchesOnTheRuntime) {
   EXPECT_EQ(column("link_title"), "Later");
 }
 
-TEST_F(FetchTest, WithPreviewsSwitchedOffNothingIsFetchedStoredOrSent) {
+TEST_F(FetchTest, WithPreviewsSwitchedOffNothingIsFetchedOrSentAndTheRowIsMarkedAsWithoutPreview) {
   serve_page("/page", "<title>T</title>");
   LINK_PREVIEWS_ENABLED = false;
   start_link_preview(services(), store_, id(), link("/page?token=SECRET"), thumbnails_dir());
@@ -364,7 +364,24 @@ TEST_F(FetchTest, WithPreviewsSwitchedOffNothingIsFetchedStoredOrSent) {
   EXPECT_TRUE(log_.has(log::Level::Debug, "link_preview: previews disabled, skipping site.test"));
   EXPECT_TRUE(server_.requests().empty());
   EXPECT_TRUE(events_.events().empty());
+  // Marked before start_link_preview returns, so a window that reads the row next sees no fetch
+  // to wait for.
+  EXPECT_EQ(column("link_failed"), "1");
   EXPECT_EQ(column("link_fetched_at"), std::nullopt);
+}
+
+TEST_F(FetchTest, ALaterSuccessfulFetchClearsTheMarkOfASkippedLink) {
+  serve_page("/page", "<title>Back on</title>");
+  LINK_PREVIEWS_ENABLED = false;
+  start_link_preview(services(), store_, id(), link("/page"), thumbnails_dir());
+  LINK_PREVIEWS_ENABLED = true;
+  ASSERT_EQ(column("link_failed"), "1");
+  // The same link captured or imported again once previews are back on.
+  start_link_preview(services(), store_, id(), link("/page"), thumbnails_dir());
+  EXPECT_EQ(events_.wait_for(1).size(), 1u);
+  EXPECT_EQ(column("link_failed"), "0");
+  EXPECT_EQ(column("link_title"), "Back on");
+  EXPECT_EQ(column("link_fetched_at"), util::store_time_text(clock_.now_utc()));
 }
 
 }  // namespace
