@@ -49,6 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Code keeps its lines and indentation; the line feed right after <pre> is no line.
         PastedHtml{"<pre>def f():\n    return 1\n\nprint(f())</pre>", "def f():\r\n    return 1\r\n\r\nprint(f())"},
         PastedHtml{"a<pre>\n  b\n</pre>c", "a\r\n  b\r\nc"},
+        PastedHtml{"<pre>a\r\n  b\rc</pre>", "a\r\n  b\r\nc"},
         PastedHtml{"<textarea>a\n  b</textarea><listing>x  y</listing>", "a\r\n  b\r\nx  y"},
         // The cells of a row are separated by tabs, as a spreadsheet takes them; empty cells too.
         PastedHtml{"<table><tr><td>1</td><td>2</td></tr><tr><td>3</td></tr></table>", "1\t2\r\n3"},
