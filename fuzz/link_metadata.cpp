@@ -11,12 +11,13 @@
 #include "check.hpp"
 #include "link_preview/link_metadata.hpp"
 #include "link_preview/metadata_prefix.hpp"
-#include "link_preview/parse_budget.hpp"
+#include "util/html_parse_budget.hpp"
 #include "util/url.hpp"
 #include "util/utf8.hpp"
 
 using quorbin::fuzz::check;
 namespace link_preview = quorbin::link_preview;
+namespace util = quorbin::util;
 namespace utf8 = quorbin::utf8;
 
 namespace {
@@ -35,8 +36,8 @@ void check_prefixes(std::string_view html) {
   std::size_t prefix = link_preview::metadata_prefix_length(html);
   check(prefix <= html.size(), "the metadata prefix lies in the page");
   check(link_preview::metadata_prefix_length(html.substr(0, prefix)) == prefix, "the prefix of the prefix is all of it");
-  std::size_t small = link_preview::affordable_length(html, link_preview::PARSE_WORK_BUDGET / 1000);
-  std::size_t full = link_preview::affordable_length(html);
+  std::size_t small = util::affordable_length(html, util::PARSE_WORK_BUDGET / 1000);
+  std::size_t full = util::affordable_length(html);
   check(small <= full && full <= html.size(), "a larger budget never parses less, nor past the page");
 }
 

@@ -101,7 +101,7 @@ void check_read_back(ContentType type, std::string_view item) {
         check(clipboard::html_block_fragment(*html) == clipboard::html_block_fragment(item),
               "the HTML block frames the item's fragment");
       }
-      check(block(os::CF_UNICODETEXT) == text_block(clipboard::html_to_plain_text(clipboard::html_block_fragment(item))),
+      check(block(os::CF_UNICODETEXT) == text_block(clipboard::html_to_plain_text(item)),
             "the plain text of valid HTML is set beside it");
       return;
     }

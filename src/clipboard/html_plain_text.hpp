@@ -1,15 +1,14 @@
 #pragma once
-// HTML as the plain text that another application receives when it is pasted: the text of the
-// markup, with its character references decoded and its block elements on lines of their own.
+// HTML as the plain text that another application receives when it is pasted: the text a
+// browser shows, in bounded time for any markup.
 #include <string>
 #include <string_view>
 
 namespace quorbin::clipboard {
 
-// `html` (valid UTF-8) without its tags (as strip_html_tags drops them). A br element ends a
-// line; a p, div, li, h1 to h6 or tr element, opening or closing, ends a line that holds text.
-// Each line's white space is collapsed and trimmed, then its character references are decoded;
-// lines are joined with CRLF, and empty lines at either end are dropped.
+// The text of the fragment of `html` (valid UTF-8; an item's fragment, or a whole clipboard
+// block whose header frames one), as tree_plain_text writes it. Markup whose tree would cost the
+// parser more than its budget (deep nesting) is converted whole by scanned_plain_text instead.
 std::string html_to_plain_text(std::string_view html);
 
 }  // namespace quorbin::clipboard

@@ -58,10 +58,11 @@ std::string decode_character_references(std::string_view text) {
     std::size_t amp = text.find('&', at);
     out.append(text.substr(at, amp - at));
     if (amp == std::string_view::npos) break;
-    std::size_t semicolon = text.find(';', amp + 1);
+    // Only as far as the longest reference reaches: a text of many "&" and no ";" stays linear.
+    std::size_t semicolon = text.substr(amp + 1, kLongestReference).find(';');
     std::optional<char32_t> c;
-    if (semicolon != std::string_view::npos && semicolon - amp <= kLongestReference) {
-      std::string_view body = text.substr(amp + 1, semicolon - amp - 1);
+    if (semicolon != std::string_view::npos) {
+      std::string_view body = text.substr(amp + 1, semicolon);
       c = body.starts_with('#') ? numbered(body) : named(body);
     }
     if (!c) {
@@ -70,7 +71,7 @@ std::string decode_character_references(std::string_view text) {
       continue;
     }
     utf8::append(out, *c);
-    at = semicolon + 1;
+    at = amp + 1 + semicolon + 1;
   }
   return out;
 }

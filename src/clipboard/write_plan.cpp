@@ -86,7 +86,7 @@ Planned plan_html(std::span<const std::uint8_t> data) {
   std::string block = fragment.empty() ? std::string() : html_clipboard_block(fragment);
   if (auto added = add_registered(plan, *format, block, "HTML"); !added) return std::unexpected(added.error());
   if (utf8::is_valid(fragment)) {
-    (void)add_text(plan, html_to_plain_text(html_block_fragment(fragment)), "Unicode/text", true);
+    (void)add_text(plan, html_to_plain_text(fragment), "Unicode/text", true);
   }
   return plan;
 }

@@ -7,7 +7,7 @@
 
 #include "link_preview/ascii.hpp"
 #include "link_preview/metadata_prefix.hpp"
-#include "link_preview/parse_budget.hpp"
+#include "util/html_parse_budget.hpp"
 #include "util/utf8.hpp"
 
 namespace quorbin::link_preview {
@@ -104,7 +104,8 @@ LinkMetadata extract_link_metadata(std::string_view html, const url::Url& page_u
   // page that alone costs seconds, and nothing here reads the errors.
   options.max_errors = 0;
   std::string_view parsed = html.substr(0, metadata_prefix_length(html));
-  parsed = parsed.substr(0, affordable_length(parsed));
+  // A page past the parser's budget is parsed up to the tag that passed it: its head is there.
+  parsed = parsed.substr(0, util::affordable_length(parsed));
   std::unique_ptr<GumboOutput, OutputFree> output(
       gumbo_parse_with_options(&options, parsed.data(), parsed.size()));
 

@@ -3,8 +3,12 @@
 #include <string>
 
 #include "case_names.hpp"
+#include "clipboard/html_block.hpp"
 #include "clipboard/html_plain_text.hpp"
 #include "clipboard/html_references.hpp"
+#include "clipboard/html_scanned_text.hpp"
+#include "link_preview/repeated_text.hpp"
+#include "util/html_parse_budget.hpp"
 
 namespace quorbin::clipboard {
 namespace {
@@ -31,23 +35,65 @@ INSTANTIATE_TEST_SUITE_P(
         PastedHtml{"one<br>two<br/>three<BR />four", "one\r\ntwo\r\nthree\r\nfour"},
         // A line break element on an empty line leaves that line empty; empty lines at the ends go.
         PastedHtml{"<br>a<br><br>b<br><br>", "a\r\n\r\nb"},
-        PastedHtml{"<table><tr><td>1</td><td>2</td></tr><tr><td>3</td></tr></table>", "12\r\n3"},
+        PastedHtml{"<p>a</p><br><p>b</p>", "a\r\n\r\nb"},
+        // Paragraphs, headings and nested blocks end one line each, never a blank one.
+        PastedHtml{"<h1>Title</h1><p>One</p><p>Two</p><ul><li>a<ul><li>b</li></ul></li></ul>", "Title\r\nOne\r\nTwo\r\na\r\nb"},
+        PastedHtml{"Before<blockquote>Quoted</blockquote>After", "Before\r\nQuoted\r\nAfter"},
+        PastedHtml{"<dt>Term</dt><dd>Def</dd>", "Term\r\nDef"},
+        PastedHtml{"one<hr>two<section>three</section>four", "one\r\ntwo\r\nthree\r\nfour"},
         // Source line breaks and indentation are white space, collapsed within a line.
         PastedHtml{"<div>\n  <p>\n    first\n    part\n  </p>\n  <p>second</p>\n</div>\n", "first part\r\nsecond"},
-        // Elements that only start with a block element's letters end no line.
-        PastedHtml{"<pre>a</pre><b>b</b><hr>c<tbody>d<liner>e</liner>", "abcde"},
+        // A table part outside a table is ignored; elements that only start with a block element's
+        // letters end no line.
+        PastedHtml{"<pre>a</pre><b>b</b><hr>c<tbody>d<liner>e</liner>", "a\r\nb\r\ncde"},
+        // Code keeps its lines and indentation; the line feed right after <pre> is no line.
+        PastedHtml{"<pre>def f():\n    return 1\n\nprint(f())</pre>", "def f():\r\n    return 1\r\n\r\nprint(f())"},
+        PastedHtml{"a<pre>\n  b\n</pre>c", "a\r\n  b\r\nc"},
+        PastedHtml{"<pre>a\r\n  b\rc</pre>", "a\r\n  b\r\nc"},
+        PastedHtml{"<textarea>a\n  b</textarea><listing>x  y</listing>", "a\r\n  b\r\nx  y"},
+        // The cells of a row are separated by tabs, as a spreadsheet takes them; empty cells too.
+        PastedHtml{"<table><tr><td>1</td><td>2</td></tr><tr><td>3</td></tr></table>", "1\t2\r\n3"},
+        PastedHtml{"<table><tr><th>Name</th><th>Age</th></tr><tr><td>Bob</td><td>42</td></tr></table>", "Name\tAge\r\nBob\t42"},
+        PastedHtml{"<table>\n <tr>\n  <td> a </td>\n  <td></td>\n  <td> c </td>\n </tr>\n</table>", "a\t\tc"},
+        // A fragment cut from inside a table is read as the table it came from.
+        PastedHtml{"<col width=64><tr><td>Name</td><td>Age</td></tr><tr><td>Bob</td><td>42</td></tr>", "Name\tAge\r\nBob\t42"},
+        PastedHtml{"\r\n<!--StartFragment--><TR><td>1</td><td>2</td></TR>", "1\t2"},
+        PastedHtml{"<td>1</td><th>2</th>", "1\t2"},
+        // Markup is never text: attribute values, comments, and what a browser does not show.
+        PastedHtml{"<img alt=\"x > y\" src=\"a.png\">Caption", "Caption"},
+        PastedHtml{"keep<!-- a > b -->this", "keepthis"},
+        PastedHtml{"<style>p{color:red}</style><p>Text</p><script>if(ad){x()}</script>", "Text"},
+        PastedHtml{"<head><title>T</title></head>a<noscript>Enable scripts</noscript><iframe>frame</iframe>"
+                   "<template>t</template><noembed>e</noembed><noframes>f</noframes>b",
+                   "ab"},
+        PastedHtml{"<![CDATA[x > y]]>z", "y]]>z"},
+        PastedHtml{"a < b > d", "a < b > d"},
+        PastedHtml{"abc<def ghi", "abc"},
         PastedHtml{"&lt;b&gt; is &quot;bold&quot; &amp; it&apos;s &#8220;strong&#8221;", "<b> is \"bold\" & it's \u201Cstrong\u201D"},
         PastedHtml{"&#233;t&#xE9; &#X1F600;", "\u00E9t\u00E9 \U0001F600"},
-        // A reference's own text is not white space to collapse: it keeps its characters.
-        PastedHtml{"a&#32;&#32;b&nbsp;&nbsp;c", "a  b\u00A0\u00A0c"},
+        // Numbers 128 to 159 are read through the Windows-1252 table.
+        PastedHtml{"a&#150;b c&#146;s &#128;", "a\u2013b c\u2019s \u20AC"},
+        // A decoded space is white space like any other; U+00A0 and other Unicode spaces stay.
+        PastedHtml{"a&#32;&#32;b&nbsp;&nbsp;c&#8195;&#8195;d", "a b\u00A0\u00A0c\u2003\u2003d"},
         // A decoded "&lt;" is text, never a tag.
         PastedHtml{"&lt;p&gt;x&lt;/p&gt;", "<p>x</p>"},
-        PastedHtml{"AT&T &amp &unknown; &#; &#x; &#12a; & more", "AT&T &amp &unknown; &#; &#x; &#12a; & more"},
+        // Legacy names need no ";"; "&#12" is a form feed, white space.
+        PastedHtml{"AT&T &amp &unknown; &#; &#x; &#12a; & more", "AT&T & &unknown; &#; &#x; a; & more"},
+        PastedHtml{"&AMP; &Amp; &ampx &notit;", "& &Amp; &x \u00ACit;"},
         PastedHtml{"&#0; &#xD800; &#x110000; &#99999999999;", "\uFFFD \uFFFD \uFFFD \uFFFD"},
-        PastedHtml{"a < b > d", "a d"},
-        PastedHtml{"abc<def ghi", "abc"},
+        // A whole clipboard block gives its fragment's text, nothing of its header or head.
+        PastedHtml{test::browser_html_block("<p>Hello &amp; world</p>"), "Hello & world"},
         PastedHtml{"", ""}),
     quorbin::test::named_by([](const PastedHtml& c) { return c.html; }));
+
+// Nesting whose tree would keep the parser busy for seconds: the whole text is read by the linear
+// scan, which knows no pre element.
+TEST(HtmlPlainText, DeeplyNestedMarkupIsScannedWhole) {
+  using link_preview::testing::repeat;
+  const std::string html = repeat("<div>", 50'000) + "x" + repeat("</div>", 50'000) + "<pre>a\n  b</pre>";
+  ASSERT_LT(util::affordable_length(html), html.size());
+  EXPECT_EQ(html_to_plain_text(html), "x\r\na b");
+}
 
 TEST(CharacterReferences, DecodeOnlyWhatTheyName) {
   EXPECT_EQ(decode_character_references("&amp;lt;"), "&lt;");
@@ -55,6 +101,13 @@ TEST(CharacterReferences, DecodeOnlyWhatTheyName) {
   EXPECT_EQ(decode_character_references("x &mdash; y&hellip;"), "x \u2014 y\u2026");
   EXPECT_EQ(decode_character_references("&" + std::string(40, 'a') + ";"), "&" + std::string(40, 'a') + ";");
   EXPECT_EQ(decode_character_references("tail &"), "tail &");
+  // A ";" past the longest reference ends none, however many "&" come before it.
+  EXPECT_EQ(decode_character_references("Q&A Q&A Q&A &#233;"), "Q&A Q&A Q&A \u00E9");
+  EXPECT_EQ(decode_character_references("&#00000000000000233;"), "&#00000000000000233;");
+}
+
+TEST(ScannedPlainText, DecodesEachLineAfterCollapsingIt) {
+  EXPECT_EQ(scanned_plain_text("<p>a &amp;  b</p><li>Q&A &lt;x&gt;</li><br>"), "a & b\r\nQ&A <x>");
 }
 
 }  // namespace

@@ -5,12 +5,13 @@
 #include "link_preview/fetch_link_preview.hpp"
 #include "link_preview/link_metadata.hpp"
 #include "link_preview/repeated_text.hpp"
-#include "link_preview/parse_budget.hpp"
+#include "util/html_parse_budget.hpp"
 
 namespace quorbin::link_preview {
 namespace {
 
 using testing::repeat;
+using util::affordable_length;
 
 const std::string kHead = R"(<html><head><meta property="og:title" content="Before"></head><body>)";
 

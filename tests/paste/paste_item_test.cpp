@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "case_names.hpp"
+#include "clipboard/html_block.hpp"
 #include "image/bmp.hpp"
 #include "image/png.hpp"
 #include "paste/paste_commands.hpp"
@@ -212,6 +213,13 @@ INSTANTIATE_TEST_SUITE_P(
                  u"Release notes\r\nFaster\r\nSmaller", "wrote 30 bytes to clipboard as PlainText"},
         ModeCase{ContentType::Html, "up by 5&nbsp;% &amp; more", std::nullopt, 1, u"up by 5\u00A0% & more",
                  "wrote 17 bytes to clipboard as PlainText"},
+        // A whole clipboard block, as an imported item can hold one: its fragment's text only.
+        ModeCase{ContentType::Html, quorbin::test::browser_html_block("<p>Hello &amp; world</p>"), std::nullopt, 1,
+                 u"Hello & world", "wrote 13 bytes to clipboard as PlainText"},
+        ModeCase{ContentType::Html, quorbin::test::browser_html_block("<p>Hello &amp; world</p>"), std::nullopt, 0,
+                 u"Hello & world",
+                 "wrote " + std::to_string(quorbin::test::browser_html_block("<p>Hello &amp; world</p>").size()) +
+                     " bytes to clipboard as Html"},
         ModeCase{ContentType::PlainText, "same either way", std::nullopt, 1, u"same either way",
                  "wrote 15 bytes to clipboard as PlainText"}),
     quorbin::test::named_by([](const ModeCase& c) { return std::string(models::content_type_name(c.type)) + " mode " + std::to_string(c.mode); }));

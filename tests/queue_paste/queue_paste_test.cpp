@@ -6,6 +6,7 @@
 
 #include "case_names.hpp"
 #include "clipboard/clipboard_contents.hpp"
+#include "clipboard/html_block.hpp"
 #include "image/bmp.hpp"
 #include "image/png.hpp"
 #include "os/win32.hpp"
@@ -251,6 +252,12 @@ TEST_F(QueuePasteTest, RichTextIsPastedAsItsDocumentsTextAndHtmlAsItsText) {
   EXPECT_EQ(desktop_.typed_text(editor_), u"Bold");
   ctrl_v();
   EXPECT_EQ(desktop_.typed_text(editor_), u"Boldand more &\u00A0less\r\nnext");
+}
+
+TEST_F(QueuePasteTest, AWholeClipboardBlockIsPastedAsItsFragmentsText) {
+  start({store_item(ContentType::Html, quorbin::test::browser_html_block("<p>Hello &amp; world</p>"))});
+  ctrl_v();
+  EXPECT_EQ(desktop_.typed_text(editor_), u"Hello & world");
 }
 
 TEST_F(QueuePasteTest, AnImageIsOfferedAsA24BitDibWithoutAlpha) {

@@ -1,13 +1,13 @@
-#include "link_preview/parse_budget.hpp"
+#include "util/html_parse_budget.hpp"
 
 #include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-#include "link_preview/ascii.hpp"
+#include "util/ascii.hpp"
 
-namespace quorbin::link_preview {
+namespace quorbin::util {
 namespace {
 
 // What the estimate needs to know of an element: a rough model of the tree builder's stack of
@@ -326,4 +326,4 @@ std::size_t affordable_length(std::string_view html, std::uint64_t budget) {
   }
 }
 
-}  // namespace quorbin::link_preview
+}  // namespace quorbin::util

@@ -1,0 +1,18 @@
+#pragma once
+// HTML as plain text the way a browser lays it out: parsed by the HTML parser, the text written
+// from the tree.
+#include <string>
+#include <string_view>
+
+namespace quorbin::clipboard {
+
+// The text of `html` (valid UTF-8), parsed as a document, or in a table's context when it starts
+// with a table's parts (a fragment cut from inside a table). Nothing of head, title, script,
+// style, template, noscript, iframe, noembed, noframes or comments is written, nor any attribute;
+// character references are decoded as the parser decodes them. HTML white space collapses to one
+// space, except in pre, textarea and listing, whose line feeds and spaces stay. One CRLF ends each
+// block element that holds text; br ends a line also when the line is empty; the cells of a row
+// are separated by one tab. Empty lines at either end are dropped.
+std::string tree_plain_text(std::string_view html);
+
+}  // namespace quorbin::clipboard
