@@ -29,9 +29,17 @@ host::WindowDefinition card_definition(std::string_view id, int x, int y) {
   return d;
 }
 
+// The card's inset in the physical pixels of the monitor the window lies on.
+int card_inset(const host::Window& card) {
+  return static_cast<int>(std::lround(FLOATING_CARD_INSET * card.scale_factor().value_or(1.0)));
+}
+
 // The page's position formulas take no account of the screen's edges: a card pinned from the
 // strip's right end would open with its buttons beyond them. The monitor is the one nearest the
-// requested point, where the window was built.
+// requested point, where the window was built. The page draws the card at that monitor's scale,
+// which the window takes only once it lies on it: a window reaching over a monitor of another
+// scale is placed once by its present scale, and placed again when the scale it has on arrival
+// gives another inset.
 void keep_card_on_screen(const host::Window& card) {
   auto hwnd = card.hwnd();
   os::RECT rect{};
@@ -39,11 +47,23 @@ void keep_card_on_screen(const host::Window& card) {
   os::MONITORINFO info{};
   info.cbSize = sizeof info;
   if (!os::GetMonitorInfoW(os::MonitorFromPoint({rect.left, rect.top}, os::MONITOR_DEFAULTTONEAREST), &info)) return;
-  const int inset = static_cast<int>(std::lround(FLOATING_CARD_INSET * card.scale_factor().value_or(1.0)));
-  const host::PhysicalPosition at = place_floating_card(rect, inset, info.rcWork);
-  if (at == host::PhysicalPosition{rect.left, rect.top}) return;
-  if (auto moved = card.set_position(at); !moved)
-    log::warn("quorbin_lib::commands", "pin_to_desktop: moving the card onto the screen failed: {}", moved.error().message);
+  const int width = rect.right - rect.left;
+  const int height = rect.bottom - rect.top;
+  int inset = card_inset(card);
+  for (int pass = 0; pass < 2; ++pass) {
+    const host::PhysicalPosition at = place_floating_card(rect, inset, info.rcWork);
+    if (at != host::PhysicalPosition{rect.left, rect.top}) {
+      if (auto moved = card.set_position(at); !moved) {
+        log::warn("quorbin_lib::commands", "pin_to_desktop: moving the card onto the screen failed: {}",
+                  moved.error().message);
+        return;
+      }
+      rect = {at.x, at.y, at.x + width, at.y + height};
+    }
+    const int arrived = card_inset(card);
+    if (arrived == inset) return;
+    inset = arrived;
+  }
 }
 
 // How far [low, high) moves to lie inside [first, last); `first` wins when it cannot.

@@ -13,17 +13,22 @@ export const MOD_CONTROL = 0x2;
 export const MOD_SHIFT = 0x4;
 export const VK = { CONTROL: 0x11, V: 0x56 };
 
-/** Records every "quorbin:notify" payload that reaches `page` over its IPC connection. */
-export function recordToasts(page) {
-  const toasts = [];
+/** Records the payload of every `event` that reaches `page` over its IPC connection. */
+export function recordEvents(page, event) {
+  const payloads = [];
   page.on("websocket", (socket) => {
     if (!socket.url().includes("/ipc")) return;
     socket.on("framereceived", ({ payload }) => {
       const frame = JSON.parse(payload);
-      if (frame.kind === "event" && frame.event === "quorbin:notify") toasts.push(frame.payload);
+      if (frame.kind === "event" && frame.event === event) payloads.push(frame.payload);
     });
   });
-  return toasts;
+  return payloads;
+}
+
+/** Records every "quorbin:notify" payload that reaches `page` over its IPC connection. */
+export function recordToasts(page) {
+  return recordEvents(page, "quorbin:notify");
 }
 
 /**

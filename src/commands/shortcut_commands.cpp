@@ -1,5 +1,5 @@
 // The shortcut commands: read the stored combinations, change one, reset all. A change to one of
-// the three global ids is stored first and then registered with the system.
+// the three global ids is registered with the system first and stored only when that succeeded.
 #include <array>
 #include <optional>
 
@@ -59,23 +59,31 @@ JsonText get_shortcuts(AppState& state) {
   return {json::write_compact(nlohmann::json(copy))};
 }
 
-Result<void> set_shortcut(host::App app, AppState& state, const std::string& id, const std::string& combo) {
-  ShortcutMap copy = update_map(app, state, [&](ShortcutMap& map) { map.insert_or_assign(id, combo); });
-  if (const GlobalShortcut* global = global_shortcut(id)) {
-    auto parsed = parse_accelerator(combo);
-    if (parsed.key == KEY_NONE) return fail("invalid combo: {}", combo);
-    HotKey next = make_hotkey(parsed);
-    auto& plugin = shortcut_plugin(app);
-    auto& slot = *(state.*(global->slot));
-    std::lock_guard lock(slot.mutex);
-    (void)plugin.unregister_hotkey(slot.value);
-    if (auto registered = plugin.register_hotkey(next); !registered) {
-      // The previous combination keeps working.
-      (void)plugin.register_hotkey(slot.value);
-      return fail("register failed: {}", registered.error().message);
-    }
-    slot.value = next;
+// Registers combo in the global id's slot in place of its current shortcut; when the system
+// refuses it, the current one is registered again and stays in the slot.
+Result<void> register_global(const host::App& app, AppState& state, const GlobalShortcut& global,
+                             const std::string& combo) {
+  auto parsed = parse_accelerator(combo);
+  if (parsed.key == KEY_NONE) return fail("invalid combo: {}", combo);
+  HotKey next = make_hotkey(parsed);
+  auto& plugin = shortcut_plugin(app);
+  auto& slot = *(state.*(global.slot));
+  std::lock_guard lock(slot.mutex);
+  (void)plugin.unregister_hotkey(slot.value);
+  if (auto registered = plugin.register_hotkey(next); !registered) {
+    (void)plugin.register_hotkey(slot.value);
+    return fail("register failed: {}", registered.error().message);
   }
+  slot.value = next;
+  return {};
+}
+
+Result<void> set_shortcut(host::App app, AppState& state, const std::string& id, const std::string& combo) {
+  // A global combination is stored only once it works: a refused one would reach every window
+  // with the next change's map, and the next start would register it and lose the working one.
+  if (const GlobalShortcut* global = global_shortcut(id))
+    if (auto registered = register_global(app, state, *global, combo); !registered) return registered;
+  ShortcutMap copy = update_map(app, state, [&](ShortcutMap& map) { map.insert_or_assign(id, combo); });
   (void)emit_shortcuts_changed(app, copy);
   return {};
 }

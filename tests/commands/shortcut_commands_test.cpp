@@ -1,5 +1,9 @@
 #include <fstream>
+#include <optional>
+#include <ostream>
 #include <sstream>
+#include <string>
+#include <string_view>
 
 #include "commands/command_fixture.hpp"
 #include "os/win32/errors.hpp"
@@ -53,26 +57,75 @@ TEST_F(Shortcuts, APageLocalIdIsOnlyStoredEvenWhenEmptyOrCasedLikeAGlobalOne) {
   EXPECT_EQ(events_named("quorbin-shortcuts-changed"), 2u);
 }
 
-TEST_F(Shortcuts, AnInvalidCombinationIsStoredButNotRegistered) {
-  auto answer = call("set_shortcut", R"({"id": "dock.toggle", "combo": ""})");
-  ASSERT_FALSE(answer.ok);
-  EXPECT_EQ(answer.value, (nlohmann::json{{"message", "invalid combo: "}}));
-  EXPECT_EQ(map().at("dock.toggle"), "");
-  EXPECT_EQ(state_.hotkey_dock_toggle->value, dock_);
-  EXPECT_TRUE(plugin().is_registered(dock_));
-  EXPECT_EQ(events_named("quorbin-shortcuts-changed"), 0u);
+struct Refusal {
+  const char* id;
+  const char* combo;
+  const char* message;  // a prefix for "register failed", which the system's text follows
+  std::optional<const char*> earlier;  // the id's text before the refused call; none: no entry
+};
+
+std::ostream& operator<<(std::ostream& out, const Refusal& refusal) {
+  return out << refusal.id << " := \"" << refusal.combo << "\" " << (refusal.earlier ? *refusal.earlier : "with no entry");
 }
 
-TEST_F(Shortcuts, ARefusedRegistrationKeepsThePreviousShortcut) {
-  os::sim::inject_failure("RegisterHotKey", os::ERROR_HOTKEY_ALREADY_REGISTERED);
-  auto answer = call("set_shortcut", R"({"id": "dock.toggle", "combo": "Ctrl+B"})");
+class RefusedShortcut : public Shortcuts, public ::testing::WithParamInterface<Refusal> {
+ protected:
+  void SetUp() override {
+    Shortcuts::SetUp();
+    if (HasFatalFailure()) return;
+    std::string_view id = GetParam().id;
+    if (id == SHORTCUT_DOCK_TOGGLE) return;
+    // The id's default, registered as start-up leaves it.
+    bool clear = id == SHORTCUT_CLEAR_HISTORY;
+    slot_ = clear ? state_.hotkey_clear_history.get() : state_.hotkey_quickpaste.get();
+    slot_->value = make_hotkey(parse_accelerator(DEFAULT_SHORTCUTS[clear ? 1 : 2].combo));
+    ASSERT_TRUE(plugin().register_hotkey(slot_->value));
+  }
+  Locked<HotKey>* slot_ = state_.hotkey_dock_toggle.get();
+};
+
+// A combination the parser does not know, or one the system refuses because another shortcut
+// holds it, changes nothing: the map, shortcuts.json and the slot stay as they were, with the
+// id's earlier text or with no entry for it, and no window hears of it.
+TEST_P(RefusedShortcut, LeavesTheMapTheFileAndTheSlotAsTheyWere) {
+  const Refusal& refusal = GetParam();
+  ASSERT_TRUE(call("set_shortcut", R"({"id": "card.copy", "combo": "X"})").ok);
+  if (refusal.earlier) {
+    ASSERT_TRUE(call("set_shortcut", nlohmann::json{{"id", refusal.id}, {"combo", *refusal.earlier}}.dump()).ok);
+  }
+  ShortcutMap map_before = map();
+  std::string file_before = shortcuts_file();
+  HotKey working = slot_->value;
+  auto events_before = page_->events().size();
+
+  // Ctrl+B is free; the system refuses it all the same.
+  if (refusal.combo == std::string_view("Ctrl+B"))
+    os::sim::inject_failure("RegisterHotKey", os::ERROR_HOTKEY_ALREADY_REGISTERED);
+  auto answer = call("set_shortcut", nlohmann::json{{"id", refusal.id}, {"combo", refusal.combo}}.dump());
   ASSERT_FALSE(answer.ok);
-  EXPECT_EQ(answer.value["message"].get<std::string>().rfind("register failed: ", 0), 0u);
-  EXPECT_EQ(state_.hotkey_dock_toggle->value, dock_);
-  EXPECT_TRUE(plugin().is_registered(dock_));
-  EXPECT_EQ(map().at("dock.toggle"), "Ctrl+B");
-  EXPECT_EQ(events_named("quorbin-shortcuts-changed"), 0u);
+  auto message = answer.value.at("message").get<std::string>();
+  bool prefix = std::string_view(refusal.message).starts_with("register failed");
+  EXPECT_TRUE(prefix ? message.starts_with(refusal.message) : message == refusal.message) << message;
+  EXPECT_EQ(map(), map_before);
+  EXPECT_EQ(map().contains(refusal.id), refusal.earlier.has_value());
+  EXPECT_EQ(shortcuts_file(), file_before);
+  EXPECT_EQ(call("get_shortcuts").value, nlohmann::json(map_before));
+  EXPECT_EQ(slot_->value, working);
+  EXPECT_TRUE(plugin().is_registered(working));
+  EXPECT_EQ(page_->events().size(), events_before);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    InvalidOrHeld, RefusedShortcut,
+    ::testing::Values(Refusal{"dock.toggle", "", "invalid combo: ", {}},
+                      Refusal{"dock.toggle", "", "invalid combo: ", "Ctrl+Alt+D"},
+                      Refusal{"dock.clearHistory", "Ctrl+Shift+PageUp", "invalid combo: Ctrl+Shift+PageUp", {}},
+                      Refusal{"dock.clearHistory", "Ctrl+Shift+PageUp", "invalid combo: Ctrl+Shift+PageUp", "Ctrl+Alt+Q"},
+                      // Held by the dock's shortcut.
+                      Refusal{"quickpaste.toggle", "Ctrl+Shift+V", "register failed: ", {}},
+                      Refusal{"quickpaste.toggle", "Ctrl+Shift+V", "register failed: ", "Ctrl+Alt+J"},
+                      Refusal{"dock.toggle", "Ctrl+B", "register failed: ", {}},
+                      Refusal{"dock.toggle", "Ctrl+B", "register failed: ", "Ctrl+Alt+D"}));
 
 TEST_F(Shortcuts, TheCurrentCombinationRegistersAgain) {
   EXPECT_TRUE(call("set_shortcut", R"({"id": "dock.toggle", "combo": "Ctrl+Shift+V"})").ok);

@@ -63,16 +63,22 @@ TEST(FloatingCards, ClosingACardThatDoesNotExistSucceedsAndAnExistingOneGoes) {
   EXPECT_TRUE(shell.eventually([&] { return !shell.app().get_window(kLabel).has_value(); }));
 }
 
-struct PinPoint {
-  std::string name;
-  int x, y;
-  os::POINT window;  // where the card's window ends up
-};
-
 // A 1920 x 1080 monitor with a 40-pixel taskbar, and a second one left of it and raised by 200
 // pixels, so that its coordinates are negative.
 const std::vector<os::sim::MonitorSpec> kTwoMonitors{{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}, 1.0},
                                                       {{-1280, -200, 0, 824}, {-1280, -200, 0, 784}, 1.0}};
+// The same first monitor with one at scale 1.5 right of it, or below it.
+const std::vector<os::sim::MonitorSpec> kScaledRight{{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}, 1.0},
+                                                      {{1920, 0, 4800, 1620}, {1920, 0, 4800, 1560}, 1.5}};
+const std::vector<os::sim::MonitorSpec> kScaledBelow{{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}, 1.0},
+                                                      {{0, 1080, 2880, 2700}, {0, 1080, 2880, 2640}, 1.5}};
+
+struct PinPoint {
+  std::string name;
+  int x, y;
+  os::POINT window;  // where the card's window ends up
+  const std::vector<os::sim::MonitorSpec>* monitors = &kTwoMonitors;
+};
 
 class FloatingCardPlacement : public ::testing::TestWithParam<PinPoint> {};
 
@@ -80,7 +86,7 @@ class FloatingCardPlacement : public ::testing::TestWithParam<PinPoint> {};
 // kept inside the work area of the monitor nearest the point.
 TEST_P(FloatingCardPlacement, MovesTheWindowSoThatItsCardLiesInsideTheWorkArea) {
   os::sim::Desktop desktop;
-  desktop.set_monitors(kTwoMonitors);
+  desktop.set_monitors(*GetParam().monitors);
   shell_testing::ShellApp shell;
   shell.on_main([&] { pin_to_desktop(shell.app(), kId, GetParam().x, GetParam().y); });
   // The browser keys are switched off last, once the window has been placed.
@@ -107,7 +113,11 @@ INSTANTIATE_TEST_SUITE_P(
                       PinPoint{"bottom right corner", 1900, 1030, {1608, 808}},
                       PinPoint{"beyond the right monitor", 2500, -100, {1608, -32}},
                       PinPoint{"second monitor's right edge", -200, 700, {-312, 552}},
-                      PinPoint{"beyond the second monitor's top left", -1400, -300, {-1312, -232}}),
+                      PinPoint{"beyond the second monitor's top left", -1400, -300, {-1312, -232}},
+                      // The window overlaps the scaled monitor more than the point's own, whose
+                      // scale the page draws the card at once the window has moved onto it.
+                      PinPoint{"next to a scaled monitor", 1800, 900, {1608, 808}, &kScaledRight},
+                      PinPoint{"over a scaled monitor below", 300, 1000, {300, 808}, &kScaledBelow}),
     quorbin::test::named_by([](const PinPoint& c) { return c.name; }));
 
 TEST(FloatingCards, OnAScaledMonitorTheCardsInsetScalesWithIt) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "app_state.hpp"
 #include "lib.hpp"
@@ -74,8 +76,9 @@ TEST(Setup, WiresTheProgramInOrderWithTheDefaultsOnACleanProfile) {
 TEST(Setup, StoredSettingsAndCombinationsAreAppliedAndAnUnparsableOneFallsBack) {
   shell_testing::DataSandbox sandbox;
   write(sandbox.data_folder() / "monitoring_enabled.txt", "0");
-  write(sandbox.data_folder() / "shortcuts.json",
-        R"({"dock.toggle": "Ctrl+Alt+K", "quickpaste.toggle": "Ctrl+Nope", "dock.clearHistory": "Meta+V"})");
+  const std::string stored =
+      R"({"dock.toggle": "Ctrl+Alt+K", "quickpaste.toggle": "Ctrl+Nope", "dock.clearHistory": "Meta+V"})";
+  write(sandbox.data_folder() / "shortcuts.json", stored);
   ShellApp shell(full_setup());
   auto* state = shell.app().try_state<AppState>();
   ASSERT_NE(state, nullptr);
@@ -84,6 +87,9 @@ TEST(Setup, StoredSettingsAndCombinationsAreAppliedAndAnUnparsableOneFallsBack) 
   EXPECT_EQ(state->hotkey_quickpaste->value.id, 0x80000u);
   EXPECT_EQ(state->hotkey_clear_history->value.modifiers, MOD_SUPER);
   EXPECT_EQ(state->shortcuts->value.at("quickpaste.toggle"), "Ctrl+Nope");
+  // The text that does not parse is kept, in the map and in the file, as it was written.
+  std::ifstream file(sandbox.data_folder() / "shortcuts.json");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), stored);
 }
 
 TEST(Setup, ARefusedShortcutIsLoggedAndTheOthersAreStillRegistered) {
