@@ -29,41 +29,31 @@ host::WindowDefinition card_definition(std::string_view id, int x, int y) {
   return d;
 }
 
-// The card's inset in the physical pixels of the monitor the window lies on.
-int card_inset(const host::Window& card) {
-  return static_cast<int>(std::lround(FLOATING_CARD_INSET * card.scale_factor().value_or(1.0)));
+// The card's inset in the physical pixels of `monitor`, at whose scale the page draws the card
+// once its window lies there; before the move the window may have the scale of another monitor.
+// A scale that cannot be read counts as 1.
+int card_inset(os::HMONITOR monitor) {
+  os::UINT dpi_x = os::USER_DEFAULT_SCREEN_DPI;
+  os::UINT dpi_y = os::USER_DEFAULT_SCREEN_DPI;
+  if (os::GetDpiForMonitor(monitor, os::MDT_EFFECTIVE_DPI, &dpi_x, &dpi_y) != os::S_OK) dpi_x = os::USER_DEFAULT_SCREEN_DPI;
+  return static_cast<int>(std::lround(FLOATING_CARD_INSET * dpi_x / double{os::USER_DEFAULT_SCREEN_DPI}));
 }
 
 // The page's position formulas take no account of the screen's edges: a card pinned from the
 // strip's right end would open with its buttons beyond them. The monitor is the one nearest the
-// requested point, where the window was built. The page draws the card at that monitor's scale,
-// which the window takes only once it lies on it: a window reaching over a monitor of another
-// scale is placed once by its present scale, and placed again when the scale it has on arrival
-// gives another inset.
+// requested point, where the window was built.
 void keep_card_on_screen(const host::Window& card) {
   auto hwnd = card.hwnd();
   os::RECT rect{};
   if (!hwnd || !os::GetWindowRect(*hwnd, &rect)) return;
+  const os::HMONITOR monitor = os::MonitorFromPoint({rect.left, rect.top}, os::MONITOR_DEFAULTTONEAREST);
   os::MONITORINFO info{};
   info.cbSize = sizeof info;
-  if (!os::GetMonitorInfoW(os::MonitorFromPoint({rect.left, rect.top}, os::MONITOR_DEFAULTTONEAREST), &info)) return;
-  const int width = rect.right - rect.left;
-  const int height = rect.bottom - rect.top;
-  int inset = card_inset(card);
-  for (int pass = 0; pass < 2; ++pass) {
-    const host::PhysicalPosition at = place_floating_card(rect, inset, info.rcWork);
-    if (at != host::PhysicalPosition{rect.left, rect.top}) {
-      if (auto moved = card.set_position(at); !moved) {
-        log::warn("quorbin_lib::commands", "pin_to_desktop: moving the card onto the screen failed: {}",
-                  moved.error().message);
-        return;
-      }
-      rect = {at.x, at.y, at.x + width, at.y + height};
-    }
-    const int arrived = card_inset(card);
-    if (arrived == inset) return;
-    inset = arrived;
-  }
+  if (!os::GetMonitorInfoW(monitor, &info)) return;
+  const host::PhysicalPosition at = place_floating_card(rect, card_inset(monitor), info.rcWork);
+  if (at == host::PhysicalPosition{rect.left, rect.top}) return;
+  if (auto moved = card.set_position(at); !moved)
+    log::warn("quorbin_lib::commands", "pin_to_desktop: moving the card onto the screen failed: {}", moved.error().message);
 }
 
 // How far [low, high) moves to lie inside [first, last); `first` wins when it cannot.

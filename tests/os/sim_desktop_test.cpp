@@ -82,6 +82,13 @@ TEST_F(SimDesktop, CursorAndMonitorsAreTheOnesSet) {
   EXPECT_EQ(info.rcWork.bottom, 1400);
   EXPECT_EQ(info.dwFlags, 0u);
   EXPECT_EQ(MonitorFromPoint(POINT{5000, 100}, MONITOR_DEFAULTTONEAREST), second);
+  UINT dpi_x = 0;
+  UINT dpi_y = 0;
+  ASSERT_EQ(GetDpiForMonitor(second, MDT_EFFECTIVE_DPI, &dpi_x, &dpi_y), S_OK);
+  EXPECT_EQ(dpi_x, 144u);
+  EXPECT_EQ(dpi_y, 144u);
+  ASSERT_EQ(GetDpiForMonitor(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTONULL), MDT_EFFECTIVE_DPI, &dpi_x, &dpi_y), S_OK);
+  EXPECT_EQ(dpi_x, 96u);
 
   HWND hwnd = os::testing::make_window(WS_POPUP);
   ASSERT_TRUE(SetWindowPos(hwnd, nullptr, 2000, 100, 300, 300, SWP_NOZORDER | SWP_NOACTIVATE));

@@ -132,4 +132,16 @@ UINT GetDpiForWindow(HWND hwnd) {
   return m ? static_cast<UINT>(std::lround(m->scale * USER_DEFAULT_SCREEN_DPI)) : USER_DEFAULT_SCREEN_DPI;
 }
 
+HRESULT GetDpiForMonitor(HMONITOR hmonitor, int dpiType, UINT* dpiX, UINT* dpiY) {
+  if (sim::enter("GetDpiForMonitor", fmt::format("{}, {}", sim::arg(hmonitor), dpiType))) return E_INVALIDARG;
+  // Only the effective scale is modelled: no monitor here has a physical size.
+  if (!dpiX || !dpiY || dpiType != MDT_EFFECTIVE_DPI) return E_INVALIDARG;
+  auto& w = sim::world();
+  std::lock_guard lock(w.mutex);
+  const sim::Monitor* m = sim::find_monitor(w, hmonitor);
+  if (!m) return E_INVALIDARG;
+  *dpiX = *dpiY = static_cast<UINT>(std::lround(m->scale * USER_DEFAULT_SCREEN_DPI));
+  return S_OK;
+}
+
 }  // namespace quorbin::os

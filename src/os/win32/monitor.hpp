@@ -36,4 +36,11 @@ inline constexpr UINT USER_DEFAULT_SCREEN_DPI = 96;
 // program is per-monitor DPI aware, so all coordinates are physical pixels.
 UINT GetDpiForWindow(HWND hwnd);
 
+// The scale of a monitor as the program sees it, whatever window lies on it.
+inline constexpr int MDT_EFFECTIVE_DPI = 0;
+
+// Writes the monitor's dots per inch of the kind dpiType to both; S_OK, or E_INVALIDARG for a
+// missing pointer, an unknown kind or a monitor that does not exist.
+HRESULT GetDpiForMonitor(HMONITOR hmonitor, int dpiType, UINT* dpiX, UINT* dpiY);
+
 }  // namespace quorbin::os
