@@ -103,6 +103,12 @@ target_compile_options(notepad_check PRIVATE ${win_options})
 target_compile_definitions(notepad_check PRIVATE ${win_definitions})
 target_link_libraries(notepad_check PRIVATE user32)
 
+# Holds a file open without sharing it, as another program may (see hold_file.cpp).
+add_executable(hold_file hold_file.cpp)
+target_compile_options(hold_file PRIVATE ${win_options})
+target_compile_definitions(hold_file PRIVATE ${win_definitions})
+target_link_options(hold_file PRIVATE -municode)
+
 # Resolves the crash log's folder with the program's own code (see crash_folder_check.cpp).
 add_executable(crash_folder_check crash_folder_check.cpp)
 target_compile_options(crash_folder_check PRIVATE ${win_options})
