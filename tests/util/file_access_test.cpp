@@ -6,17 +6,14 @@
 #include <string>
 
 #include "util/file_access.hpp"
+#include "util/scratch_file.hpp"
 
 namespace quorbin::util {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path scratch(std::string_view name) {
-  auto folder = fs::path(::testing::TempDir()) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-  fs::create_directories(folder);
-  return folder / name;
-}
+using test::scratch_file;
 
 std::string contents(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -25,7 +22,7 @@ std::string contents(const fs::path& path) {
 
 TEST(FileAccess, WritesReplaceAndReadsAnswerEveryByte) {
   const std::string bytes("{\0\r\n\x1a\xff}", 7);
-  const fs::path file = scratch("shortcuts.json");
+  const fs::path file = scratch_file("shortcuts.json");
   std::ofstream(file, std::ios::binary) << "a longer text than what replaces it";
   ASSERT_TRUE(write_file(file, bytes));
   EXPECT_EQ(contents(file), bytes);
@@ -33,7 +30,7 @@ TEST(FileAccess, WritesReplaceAndReadsAnswerEveryByte) {
   ASSERT_TRUE(read) << read.error().message;
   EXPECT_EQ(*read, bytes);
 
-  const fs::path temporary = scratch("shortcuts.json.tmp");
+  const fs::path temporary = scratch_file("shortcuts.json.tmp");
   ASSERT_TRUE(write_file(temporary, ""));
   ASSERT_TRUE(rename_over(temporary, file));
   EXPECT_FALSE(fs::exists(temporary));
@@ -41,7 +38,7 @@ TEST(FileAccess, WritesReplaceAndReadsAnswerEveryByte) {
 }
 
 TEST(FileAccess, AReadStopsOnceItPassesTheLimit) {
-  const fs::path file = scratch("big.json");
+  const fs::path file = scratch_file("big.json");
   const std::string bytes(1 << 20, 'x');
   ASSERT_TRUE(write_file(file, bytes));
   auto capped = read_file_up_to(file, 10);
@@ -54,9 +51,9 @@ TEST(FileAccess, AReadStopsOnceItPassesTheLimit) {
 // On POSIX systems a failure is the C library's text for errno, as the program's texts have always
 // been here; Windows gives the system's code instead (checked under Wine).
 TEST(FileAccess, FailuresAreTheCLibrarysText) {
-  const fs::path folder = scratch("folder");
+  const fs::path folder = scratch_file("folder");
   fs::create_directories(folder / "inside");
-  const fs::path file = scratch("file.json");
+  const fs::path file = scratch_file("file.json");
   ASSERT_TRUE(write_file(file, "{}"));
   struct Case {
     const char* what;
@@ -71,12 +68,12 @@ TEST(FileAccess, FailuresAreTheCLibrarysText) {
     };
   };
   const Case cases[] = {
-      {"read a missing file", read(scratch("gone.json")), "No such file or directory"},
-      {"read in a missing folder", read(scratch("gone") / "x.json"), "No such file or directory"},
+      {"read a missing file", read(scratch_file("gone.json")), "No such file or directory"},
+      {"read in a missing folder", read(scratch_file("gone") / "x.json"), "No such file or directory"},
       {"read a folder", read(folder), "Is a directory"},
-      {"write in a missing folder", [&] { return write_file(scratch("gone") / "x.json", "{}"); }, "No such file or directory"},
+      {"write in a missing folder", [&] { return write_file(scratch_file("gone") / "x.json", "{}"); }, "No such file or directory"},
       {"write over a folder", [&] { return write_file(folder, "{}"); }, "Is a directory"},
-      {"rename a missing file", [&] { return rename_over(scratch("gone.json"), file); }, "No such file or directory"},
+      {"rename a missing file", [&] { return rename_over(scratch_file("gone.json"), file); }, "No such file or directory"},
       {"rename over a folder that holds files", [&] { return rename_over(file, folder); }, "Is a directory"},
   };
   for (const Case& c : cases) {
