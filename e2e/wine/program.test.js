@@ -353,16 +353,20 @@ async function holdFile(windowsPath) {
 }
 
 // The Windows error code that the failure of `cmd` quotes after `step`; the message text after it
-// is in the profile's language, so only its presence is checked.
-async function failureCode(cmd, args, step) {
-  const error = await invoke(cmd, args).then(() => assert.fail(`${cmd} succeeded`), (failure) => failure);
-  const text = typeof error === "string" ? error : error.message;
+// is in the profile's language, so only its presence is checked. The rejection is read in the page,
+// since what it rejects with is not an Error that would cross to here whole. The text goes to the
+// test's diagnostics.
+async function failureCode(t, cmd, args, step) {
+  const text = await session.page.evaluate(([c, a]) => window.quorbinIpc.invoke(c, a).then(
+    () => null, (error) => (typeof error === "string" ? error : error.message)), [cmd, args]);
+  assert.notEqual(text, null, `${cmd} succeeded`);
+  t.diagnostic(`${cmd}: ${text}`);
   const quoted = new RegExp(`^${literally(step)}: OSError \\((\\d+)\\): \\S`).exec(text);
   assert.ok(quoted, `${cmd} failed with ${JSON.stringify(text)}`);
   return Number(quoted[1]);
 }
 
-test("a backup that cannot be read or written fails with the system's error code", async () => {
+test("a backup that cannot be read or written fails with the system's error code", async (t) => {
   const ERROR_FILE_NOT_FOUND = 2, ERROR_PATH_NOT_FOUND = 3, ERROR_ACCESS_DENIED = 5, ERROR_SHARING_VIOLATION = 32;
   const folder = path.join(process.env.WINEPREFIX, "drive_c", "file-errors");
   mkdirSync(folder, { recursive: true });
@@ -373,14 +377,14 @@ test("a backup that cannot be read or written fails with the system's error code
   const scope = { settings: true, shortcuts: false, history: false, pinned: false, trash: false, accounts: false, cards: false };
   const exportTo = (file) => ({ scope, path: file, passphrase: null, frontendSettings: null });
 
-  assert.equal(await failureCode("peek_backup", { path: "C:\\file-errors\\missing.json" }, "read backup"), ERROR_FILE_NOT_FOUND);
-  assert.equal(await failureCode("peek_backup", { path: inMissingFolder }, "read backup"), ERROR_PATH_NOT_FOUND);
-  assert.equal(await failureCode("export_backup", exportTo(inMissingFolder), "write backup"), ERROR_PATH_NOT_FOUND);
+  assert.equal(await failureCode(t, "peek_backup", { path: "C:\\file-errors\\missing.json" }, "read backup"), ERROR_FILE_NOT_FOUND);
+  assert.equal(await failureCode(t, "peek_backup", { path: inMissingFolder }, "read backup"), ERROR_PATH_NOT_FOUND);
+  assert.equal(await failureCode(t, "export_backup", exportTo(inMissingFolder), "write backup"), ERROR_PATH_NOT_FOUND);
   const holder = await holdFile(held);
   try {
-    assert.equal(await failureCode("import_backup", { path: held, passphrase: null }, "read backup"), ERROR_SHARING_VIOLATION);
+    assert.equal(await failureCode(t, "import_backup", { path: held, passphrase: null }, "read backup"), ERROR_SHARING_VIOLATION);
     // Replacing a file that is open is refused as access to it, on Windows as under Wine.
-    assert.equal(await failureCode("export_backup", exportTo(held), "finalize backup"), ERROR_ACCESS_DENIED);
+    assert.equal(await failureCode(t, "export_backup", exportTo(held), "finalize backup"), ERROR_ACCESS_DENIED);
   } finally {
     await holder.release();
   }
