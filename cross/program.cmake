@@ -35,8 +35,8 @@ program_sources(program_sources
   os image host host/runtime host/bridge host/assets
   . store clipboard link_preview paste queue_paste commands card backup)
 # The POSIX files whose Windows versions are in win/ folders, and the simulation's channel.
-set(posix_only util/private_file.cpp util/open_file.cpp util/path_text.cpp util/environment.cpp host/single_instance.cpp
-  host/bridge/sim_channel.cpp host/bridge/screen_watch.cpp main.cpp)
+set(posix_only util/private_file.cpp util/open_file.cpp util/file_access.cpp util/path_text.cpp util/environment.cpp
+  host/single_instance.cpp host/bridge/sim_channel.cpp host/bridge/screen_watch.cpp main.cpp)
 list(TRANSFORM posix_only PREPEND ${repo}/src/)
 list(REMOVE_ITEM util_sources ${posix_only})
 list(REMOVE_ITEM program_sources ${posix_only})
@@ -102,6 +102,12 @@ add_executable(notepad_check notepad_check.cpp)
 target_compile_options(notepad_check PRIVATE ${win_options})
 target_compile_definitions(notepad_check PRIVATE ${win_definitions})
 target_link_libraries(notepad_check PRIVATE user32)
+
+# Holds a file open without sharing it, as another program may (see hold_file.cpp).
+add_executable(hold_file hold_file.cpp)
+target_compile_options(hold_file PRIVATE ${win_options})
+target_compile_definitions(hold_file PRIVATE ${win_definitions})
+target_link_options(hold_file PRIVATE -municode)
 
 # Resolves the crash log's folder with the program's own code (see crash_folder_check.cpp).
 add_executable(crash_folder_check crash_folder_check.cpp)

@@ -340,6 +340,58 @@ test("a backup is exported, peeked and imported at a path whose folder and file 
   await itemsWhere((entry) => entry.textPreview === text, "the imported item");
 });
 
+// Another program that holds `windowsPath` open without sharing it, until it is released.
+async function holdFile(windowsPath) {
+  const child = spawn(wine, [path.join(crossBuild, "hold_file.exe"), windowsPath], {
+    env: programEnvironment(),
+    stdio: ["pipe", "pipe", "inherit"],
+  });
+  const exited = new Promise((resolve) => child.once("exit", resolve));
+  const first = await new Promise((resolve) => createInterface({ input: child.stdout }).once("line", resolve));
+  assert.equal(first.replace(/\r$/, ""), "held", `hold_file.exe could not open ${windowsPath}`);
+  return { release: () => (child.stdin.end(), exited) };
+}
+
+// The Windows error code that the failure of `cmd` quotes after `step`; the message text after it
+// is in the profile's language, so only its presence is checked. The rejection is read in the page,
+// since what it rejects with is not an Error that would cross to here whole. The text goes to the
+// test's diagnostics.
+async function failureCode(t, cmd, args, step) {
+  const text = await session.page.evaluate(([c, a]) => window.quorbinIpc.invoke(c, a).then(
+    () => null, (error) => (typeof error === "string" ? error : error.message)), [cmd, args]);
+  assert.notEqual(text, null, `${cmd} succeeded`);
+  t.diagnostic(`${cmd}: ${text}`);
+  const quoted = new RegExp(`^${literally(step)}: OSError \\((\\d+)\\): \\S`).exec(text);
+  assert.ok(quoted, `${cmd} failed with ${JSON.stringify(text)}`);
+  return Number(quoted[1]);
+}
+
+test("a backup that cannot be read or written fails with the system's error code", async (t) => {
+  const ERROR_FILE_NOT_FOUND = 2, ERROR_PATH_NOT_FOUND = 3, ERROR_ACCESS_DENIED = 5, ERROR_SHARING_VIOLATION = 32;
+  const folder = path.join(process.env.WINEPREFIX, "drive_c", "file-errors");
+  mkdirSync(folder, { recursive: true });
+  const held = "C:\\file-errors\\held.json";
+  const inMissingFolder = "C:\\file-errors\\missing\\backup.json";
+  const kept = JSON.stringify({ version: 1, note: "held by another program" });
+  writeFileSync(path.join(folder, "held.json"), kept);
+  const scope = { settings: true, shortcuts: false, history: false, pinned: false, trash: false, accounts: false, cards: false };
+  const exportTo = (file) => ({ scope, path: file, passphrase: null, frontendSettings: null });
+
+  assert.equal(await failureCode(t, "peek_backup", { path: "C:\\file-errors\\missing.json" }, "read backup"), ERROR_FILE_NOT_FOUND);
+  assert.equal(await failureCode(t, "peek_backup", { path: inMissingFolder }, "read backup"), ERROR_PATH_NOT_FOUND);
+  assert.equal(await failureCode(t, "export_backup", exportTo(inMissingFolder), "write backup"), ERROR_PATH_NOT_FOUND);
+  const holder = await holdFile(held);
+  try {
+    assert.equal(await failureCode(t, "import_backup", { path: held, passphrase: null }, "read backup"), ERROR_SHARING_VIOLATION);
+    // Replacing a file that is open is refused as access to it, on Windows as under Wine.
+    assert.equal(await failureCode(t, "export_backup", exportTo(held), "finalize backup"), ERROR_ACCESS_DENIED);
+  } finally {
+    await holder.release();
+  }
+  assert.deepEqual(readdirSync(folder), ["held.json"], "no temporary file beside the held one");
+  assert.equal(readFileSync(path.join(folder, "held.json"), "utf8"), kept);
+});
+
 test("a second start hands over to the running one and exits with 0", () => {
   const second = spawnSync(wine, [path.join(crossBuild, "quorbin.exe")], {
     env: programEnvironment(),

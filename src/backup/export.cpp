@@ -2,14 +2,13 @@
 
 #include <fmt/format.h>
 
-#include <cstdio>
-#include <fstream>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
 
 #include "backup/document.hpp"
 #include "backup/export_rows.hpp"
+#include "util/file_access.hpp"
 #include "util/path_text.hpp"
 #include "util/time.hpp"
 
@@ -38,24 +37,13 @@ Result<EncryptedBlob> sealed_vault(AppState& state, const BackupScope& scope, co
 // The temporary file may hold the history in clear text, so it never outlives a failed write.
 Result<void> write_through_temporary(const std::filesystem::path& target, std::string_view bytes) {
   const std::filesystem::path temporary = temporary_backup_path(target);
-  std::error_code ignored;
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (out) out.write(bytes.data(), std::streamsize(bytes.size()));
-    if (out) out.flush();
-    if (!out) {
-      const std::string reason = std::error_code(errno, std::generic_category()).message();
-      out.close();
-      std::filesystem::remove(temporary, ignored);
-      return fail("write backup: {}", reason);
-    }
-  }
-  std::error_code renamed;
-  std::filesystem::rename(temporary, target, renamed);
-  if (renamed) {
+  auto abandon = [&](const Error& error, std::string_view step) {
+    std::error_code ignored;
     std::filesystem::remove(temporary, ignored);
-    return fail("finalize backup: {}", renamed.message());
-  }
+    return std::unexpected(error.prefixed(step));
+  };
+  if (auto written = util::write_file(temporary, bytes); !written) return abandon(written.error(), "write backup");
+  if (auto renamed = util::rename_over(temporary, target); !renamed) return abandon(renamed.error(), "finalize backup");
   return {};
 }
 

@@ -1,6 +1,5 @@
 #include "backup/import_rows.hpp"
 
-#include <fstream>
 #include <system_error>
 
 #include "backup/imported_row.hpp"
@@ -10,6 +9,7 @@
 #include "store/image_paths.hpp"
 #include "store/items.hpp"
 #include "store/thumbnail.hpp"
+#include "util/file_access.hpp"
 #include "util/log.hpp"
 #include "util/utf8.hpp"
 #include "util/uuid.hpp"
@@ -39,13 +39,7 @@ Result<void> regenerate_thumbnail(store::Store& store, const store::ImportedItem
   if (!full) return thumbnail_fail(Kind::Write, rel);
   std::error_code ignored;
   std::filesystem::create_directories(full->parent_path(), ignored);
-  {
-    std::ofstream out(*full, std::ios::binary | std::ios::trunc);
-    out.write(webp->data(), std::streamsize(webp->size()));
-    // The stream buffers the bytes: a full disk shows only when close() flushes them.
-    out.close();
-    if (!out) return thumbnail_fail(Kind::Write, std::error_code(errno, std::generic_category()).message());
-  }
+  if (auto written = util::write_file(*full, *webp); !written) return thumbnail_fail(Kind::Write, written.error().message);
   auto session = store.lock();
   auto update = session.db().prepare("UPDATE clipboard_items SET thumbnail_path = ?1 WHERE id = ?2");
   if (!update) return thumbnail_fail(Kind::Sql, update.error().message);

@@ -1,15 +1,14 @@
 #include "store/settings_files.hpp"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
-#include <fstream>
 #include <string_view>
 #include <system_error>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "util/file_access.hpp"
 #include "util/json_reader.hpp"
 #include "util/json_writer.hpp"
 #include "util/path_text.hpp"
@@ -28,32 +27,19 @@ constexpr std::string_view kPasteModeFile = "paste_mode.txt";
 constexpr std::string_view kMonitoringEnabledFile = "monitoring_enabled.txt";
 constexpr std::string_view kShortcutsFile = "shortcuts.json";
 
-// The error behind a failed stream operation.
-std::error_code last_stream_error() {
-  int code = errno;
-  return code != 0 ? std::error_code(code, std::generic_category()) : std::make_error_code(std::errc::io_error);
-}
-
 // Writes a temporary file beside the target and renames it over the target, so that readers
 // (and the next start) see either the old content or the new, never a part of it.
 Result<void> replace_file(const std::optional<fs::path>& data_dir, std::string_view name, std::string_view content) {
   if (!data_dir) return {};
   fs::path target = *data_dir / util::path_from_utf8(name);
   fs::path temporary = *data_dir / util::path_from_utf8(fmt::format("{}.tmp", name));
-  auto abandon = [&](std::error_code error) {
+  auto abandon = [&](Error error) {
     std::error_code ignored;
     fs::remove(temporary, ignored);
-    return fail(error.message());
+    return std::unexpected(std::move(error));
   };
-  errno = 0;
-  std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-  if (!out) return abandon(last_stream_error());
-  out.write(content.data(), static_cast<std::streamsize>(content.size()));
-  out.close();
-  if (!out) return abandon(last_stream_error());
-  std::error_code renamed;
-  fs::rename(temporary, target, renamed);
-  if (renamed) return abandon(renamed);
+  if (auto written = util::write_file(temporary, content); !written) return abandon(written.error());
+  if (auto renamed = util::rename_over(temporary, target); !renamed) return abandon(renamed.error());
   return {};
 }
 

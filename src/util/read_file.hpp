@@ -7,8 +7,8 @@
 
 namespace quorbin::util {
 
-// The file's bytes. The failure is the system's text for why the file could not be opened, or
-// the text of EIO when reading it broke off.
+// The file's bytes. The failure is the platform's text for why the file could not be opened or
+// read (util/file_access.hpp).
 Result<std::string> read_whole_file(const std::filesystem::path& path);
 
 }  // namespace quorbin::util

@@ -4,21 +4,18 @@
 #include <fstream>
 
 #include "util/read_file.hpp"
+#include "util/scratch_file.hpp"
 
 namespace quorbin::util {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path scratch(std::string_view name) {
-  auto folder = fs::path(::testing::TempDir()) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-  fs::create_directories(folder);
-  return folder / name;
-}
+using test::scratch_file;
 
 TEST(ReadWholeFile, AnswersEveryByteAsItStands) {
   const std::string bytes("RIFF\0\r\n\x1a\xff", 9);
-  auto path = scratch("image.webp");
+  auto path = scratch_file("image.webp");
   std::ofstream(path, std::ios::binary) << bytes;
   auto read = read_whole_file(path);
   ASSERT_TRUE(read) << read.error().message;
@@ -29,11 +26,11 @@ TEST(ReadWholeFile, AnswersEveryByteAsItStands) {
 }
 
 TEST(ReadWholeFile, FailuresAreTheSystemsText) {
-  auto missing = read_whole_file(scratch("gone.webp"));
+  auto missing = read_whole_file(scratch_file("gone.webp"));
   ASSERT_FALSE(missing);
   EXPECT_EQ(missing.error().message, "No such file or directory");
   // A directory opens but cannot be read.
-  auto folder = scratch("folder.webp");
+  auto folder = scratch_file("folder.webp");
   fs::create_directory(folder);
   auto unreadable = read_whole_file(folder);
   ASSERT_FALSE(unreadable);

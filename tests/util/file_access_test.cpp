@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "util/file_access.hpp"
+#include "util/scratch_file.hpp"
+
+namespace quorbin::util {
+namespace {
+
+namespace fs = std::filesystem;
+
+using test::scratch_file;
+
+std::string contents(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(FileAccess, WritesReplaceAndReadsAnswerEveryByte) {
+  const std::string bytes("{\0\r\n\x1a\xff}", 7);
+  const fs::path file = scratch_file("shortcuts.json");
+  std::ofstream(file, std::ios::binary) << "a longer text than what replaces it";
+  ASSERT_TRUE(write_file(file, bytes));
+  EXPECT_EQ(contents(file), bytes);
+  auto read = read_file_up_to(file, bytes.size());
+  ASSERT_TRUE(read) << read.error().message;
+  EXPECT_EQ(*read, bytes);
+
+  const fs::path temporary = scratch_file("shortcuts.json.tmp");
+  ASSERT_TRUE(write_file(temporary, ""));
+  ASSERT_TRUE(rename_over(temporary, file));
+  EXPECT_FALSE(fs::exists(temporary));
+  EXPECT_EQ(read_file_up_to(file, 0).value_or("not read"), "");
+}
+
+TEST(FileAccess, AReadStopsOnceItPassesTheLimit) {
+  const fs::path file = scratch_file("big.json");
+  const std::string bytes(1 << 20, 'x');
+  ASSERT_TRUE(write_file(file, bytes));
+  auto capped = read_file_up_to(file, 10);
+  ASSERT_TRUE(capped) << capped.error().message;
+  EXPECT_GT(capped->size(), 10u);
+  EXPECT_LT(capped->size(), bytes.size());
+  EXPECT_EQ(read_file_up_to(file, bytes.size()).value_or("").size(), bytes.size());
+}
+
+// On POSIX systems a failure is the C library's text for errno, as the program's texts have always
+// been here; Windows gives the system's code instead (checked under Wine).
+TEST(FileAccess, FailuresAreTheCLibrarysText) {
+  const fs::path folder = scratch_file("folder");
+  fs::create_directories(folder / "inside");
+  const fs::path file = scratch_file("file.json");
+  ASSERT_TRUE(write_file(file, "{}"));
+  struct Case {
+    const char* what;
+    std::function<Result<>()> run;
+    const char* text;
+  };
+  auto read = [](const fs::path& path) {
+    return [path]() -> Result<> {
+      auto bytes = read_file_up_to(path, 100);
+      if (!bytes) return std::unexpected(bytes.error());
+      return {};
+    };
+  };
+  const Case cases[] = {
+      {"read a missing file", read(scratch_file("gone.json")), "No such file or directory"},
+      {"read in a missing folder", read(scratch_file("gone") / "x.json"), "No such file or directory"},
+      {"read a folder", read(folder), "Is a directory"},
+      {"write in a missing folder", [&] { return write_file(scratch_file("gone") / "x.json", "{}"); }, "No such file or directory"},
+      {"write over a folder", [&] { return write_file(folder, "{}"); }, "Is a directory"},
+      {"rename a missing file", [&] { return rename_over(scratch_file("gone.json"), file); }, "No such file or directory"},
+      {"rename over a folder that holds files", [&] { return rename_over(file, folder); }, "Is a directory"},
+  };
+  for (const Case& c : cases) {
+    auto result = c.run();
+    ASSERT_FALSE(result) << c.what;
+    EXPECT_EQ(result.error().message, c.text) << c.what;
+  }
+  EXPECT_EQ(contents(file), "{}") << "a failed rename leaves both files";
+}
+
+}  // namespace
+}  // namespace quorbin::util
