@@ -1,4 +1,4 @@
-// Asks the real ntdll whether it is Wine's.
+// Asks the real ntdll whether it is Wine's, and the real system for its ANSI code page.
 #include "conformance/wine.hpp"
 #include "os/win/native.hpp"
 
@@ -11,5 +11,7 @@ bool under_wine() {
   }();
   return wine;
 }
+
+unsigned ansi_code_page() { return ::GetACP(); }
 
 }  // namespace quorbin::os::testing

@@ -1,5 +1,6 @@
 #pragma once
-// Clipboard helpers for tests that act as programs: memory blocks with text, and reading them.
+// Clipboard helpers for tests that act as programs: memory blocks with text or a file list, and
+// reading them.
 #include <cstring>
 #include <string>
 #include <vector>
@@ -19,6 +20,15 @@ inline HGLOBAL text_block(std::u16string_view text) {
   std::u16string with_nul(text);
   with_nul += u'\0';
   return block_of(with_nul.data(), with_nul.size() * sizeof(char16_t));
+}
+
+// A CF_HDROP block of wide paths: `paths` is the list as it follows the header, NULs included.
+inline HGLOBAL drop_list(std::u16string_view paths) {
+  DROPFILES header{sizeof(DROPFILES), {0, 0}, FALSE, TRUE};
+  std::vector<BYTE> block(sizeof header + paths.size() * 2);
+  std::memcpy(block.data(), &header, sizeof header);
+  std::memcpy(block.data() + sizeof header, paths.data(), paths.size() * 2);
+  return block_of(block.data(), block.size());
 }
 
 inline std::vector<BYTE> bytes_of(HANDLE h) {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "conformance/clipboard_fixture.hpp"
-#include "conformance/wine.hpp"
 #include "os/win32.hpp"
 
 namespace quorbin::os {
@@ -118,16 +117,8 @@ TEST(ClipboardBitmaps, ABitmapIsAlsoOfferedAsDibsAndEmptyingDeletesIt) {
   CloseClipboard();
 }
 
-HGLOBAL drop_list(std::u16string_view paths) {
-  DROPFILES header{sizeof(DROPFILES), {0, 0}, FALSE, TRUE};
-  std::vector<BYTE> block(sizeof header + paths.size() * 2);
-  std::memcpy(block.data(), &header, sizeof header);
-  std::memcpy(block.data() + sizeof header, paths.data(), paths.size() * 2);
-  return testing::block_of(block.data(), block.size());
-}
-
 TEST(DragQueryFile, CountsMeasuresAndCopiesThePaths) {
-  HGLOBAL block = drop_list(std::u16string_view(u"C:\\a\\one.txt\0D:\\two\0\0", 22));
+  HGLOBAL block = testing::drop_list(std::u16string_view(u"C:\\a\\one.txt\0D:\\two\0\0", 22));
   auto drop = static_cast<HDROP>(block);
   EXPECT_EQ(DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0), 2u);
   EXPECT_EQ(DragQueryFileW(drop, 0, nullptr, 0), 12u);
@@ -140,11 +131,13 @@ TEST(DragQueryFile, CountsMeasuresAndCopiesThePaths) {
   GlobalFree(block);
 }
 
-TEST(DragQueryFile, AListCutShortEndsAtTheBlock) {
-  QUORBIN_SKIP_UNDER_WINE("like Windows, it reads past the block's end for the list's closing NUL, so what it counts "
-                          "depends on the memory after the block");
-  HGLOBAL block = drop_list(u"C:\\cut");
-  EXPECT_EQ(DragQueryFileW(static_cast<HDROP>(block), 0xFFFFFFFF, nullptr, 0), 0u);
+// The list ends at its first empty path, not at the block's end: what follows is not a path.
+TEST(DragQueryFile, AListEndsAtItsFirstEmptyPath) {
+  HGLOBAL block = testing::drop_list(std::u16string_view(u"C:\\one\0\0D:\\after\0\0", 18));
+  auto drop = static_cast<HDROP>(block);
+  EXPECT_EQ(DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0), 1u);
+  EXPECT_EQ(DragQueryFileW(drop, 0, nullptr, 0), 6u);
+  EXPECT_EQ(DragQueryFileW(drop, 1, nullptr, 0), 0u);
   GlobalFree(block);
 }
 

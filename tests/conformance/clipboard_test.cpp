@@ -127,7 +127,6 @@ TEST(Clipboard, EmptyingMakesTheOpenWindowTheOwnerAndTellsThePreviousOne) {
 }
 
 TEST(Clipboard, TextGetsItsOtherEncodingsAndTheLocaleOnceClosed) {
-  QUORBIN_SKIP_UNDER_WINE("GetClipboardData answers a copy, not the handle that was set");
   ASSERT_TRUE(OpenClipboard(nullptr));
   ASSERT_TRUE(EmptyClipboard());
   HGLOBAL text = text_block(u"h\u00e9\u20ac");
@@ -140,8 +139,12 @@ TEST(Clipboard, TextGetsItsOtherEncodingsAndTheLocaleOnceClosed) {
   ASSERT_TRUE(OpenClipboard(nullptr));
   EXPECT_EQ(enumerate(), (std::vector<UINT>{CF_UNICODETEXT, CF_LOCALE, CF_TEXT, CF_OEMTEXT}));
   EXPECT_EQ(GetLastError(), ERROR_SUCCESS);
-  EXPECT_EQ(GetClipboardData(CF_UNICODETEXT), text);
-  EXPECT_EQ(bytes_of(GetClipboardData(CF_TEXT)), (std::vector<BYTE>{'h', 0xE9, 0x80, 0}));
+  if (!testing::wine_differs("GetClipboardData answers a copy, not the handle that was set")) {
+    EXPECT_EQ(GetClipboardData(CF_UNICODETEXT), text);
+  }
+  if (testing::ansi_is_1252()) {
+    EXPECT_EQ(bytes_of(GetClipboardData(CF_TEXT)), (std::vector<BYTE>{'h', 0xE9, 0x80, 0}));
+  }
   SetLastError(ERROR_ACCESS_DENIED);
   EXPECT_EQ(GetClipboardData(CF_HDROP), nullptr);
   EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);  // a missing format leaves the last error alone
@@ -149,6 +152,7 @@ TEST(Clipboard, TextGetsItsOtherEncodingsAndTheLocaleOnceClosed) {
 }
 
 TEST(Clipboard, AnsiTextBecomesUnicodeText) {
+  if (!testing::ansi_is_1252()) GTEST_SKIP() << "the text is Windows-1252";
   const char ansi[] = "caf\xE9";
   ASSERT_TRUE(OpenClipboard(nullptr));
   ASSERT_TRUE(EmptyClipboard());

@@ -53,7 +53,6 @@ TEST(Messages, QuitComesOnceThePostedMessagesAreTaken) {
 }
 
 TEST(Messages, ThreadMessagesHaveNoWindowAndAnInvalidThreadIsRefused) {
-  QUORBIN_SKIP_UNDER_WINE("an unknown thread id fails with ERROR_INVALID_PARAMETER, not ERROR_INVALID_THREAD_ID");
   HWND hwnd = make_message_window();
   PostMessageW(hwnd, WM_APP, 0, 0);
   ASSERT_TRUE(PostThreadMessageW(GetCurrentThreadId(), WM_APP + 1, 5, 6));
@@ -64,7 +63,9 @@ TEST(Messages, ThreadMessagesHaveNoWindowAndAnInvalidThreadIsRefused) {
 
   SetLastError(0);
   EXPECT_FALSE(PostThreadMessageW(0xFFFFFFF0, WM_APP, 0, 0));
-  EXPECT_EQ(GetLastError(), ERROR_INVALID_THREAD_ID);
+  if (!testing::wine_differs("an unknown thread id fails with ERROR_INVALID_PARAMETER, not ERROR_INVALID_THREAD_ID")) {
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_THREAD_ID);
+  }
   DestroyWindow(hwnd);
 }
 

@@ -16,7 +16,7 @@ TEST(SystemInfo, RtlGetVersionFillsAWindowsNtVersion) {
 }
 
 TEST(SystemInfo, RtlGetVersionRefusesAStructureOfTheWrongSize) {
-  QUORBIN_SKIP_UNDER_WINE("Wine fills a structure of any size and answers STATUS_SUCCESS");
+  QUORBIN_SKIP_UNDER_WINE("Wine fills a structure of any size and answers STATUS_SUCCESS, and writes through a null one");
   OSVERSIONINFOW info{};
   info.dwOSVersionInfoSize = sizeof info - 2;
   EXPECT_EQ(RtlGetVersion(&info), STATUS_INVALID_PARAMETER);

@@ -8,7 +8,12 @@
 namespace quorbin::os {
 namespace {
 
-// These cases assume a system whose ANSI code page is Windows-1252, as the simulated one is.
+// The rows on CP_ACP assume a system whose ANSI code page is Windows-1252, as the simulated one
+// is; elsewhere they are left out.
+
+constexpr const char* kFlagsAccepted = "code pages accept flags that Windows refuses with ERROR_INVALID_FLAGS";
+constexpr const char* kUtf8DefaultAccepted =
+    "UTF-8 accepts a default character and its used flag, which Windows refuses";
 
 // A conversion made with the size query first, as callers do; the error is GetLastError of a
 // failure.
@@ -38,6 +43,8 @@ template <class Cases, class Convert>
 void check(const Cases& cases, Convert convert) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    if (c.code_page == CP_ACP && !testing::ansi_is_1252()) continue;
+    if (c.wine_differs && testing::wine_differs(c.wine_differs)) continue;
     SetLastError(ERROR_SUCCESS);
     auto got = convert(c.code_page, c.flags, c.in);
     EXPECT_EQ(got.error, c.error);
@@ -52,10 +59,10 @@ struct ToWideCase {
   std::string in;
   std::u16string out;
   DWORD error;
+  const char* wine_differs = nullptr;  // why Wine answers this row otherwise
 };
 
 TEST(TextConversion, MultiByteToWideCharCases) {
-  QUORBIN_SKIP_UNDER_WINE("code pages accept flags that Windows refuses with ERROR_INVALID_FLAGS");
   const ToWideCase cases[] = {
       {"ascii and accents", CP_UTF8, 0, "h\xC3\xA9llo", u"h\u00E9llo", ERROR_SUCCESS},
       {"astral character is a pair", CP_UTF8, 0, "\xF0\x9F\x98\x80", u"\U0001F600", ERROR_SUCCESS},
@@ -66,7 +73,7 @@ TEST(TextConversion, MultiByteToWideCharCases) {
       {"overlong form refused", CP_UTF8, MB_ERR_INVALID_CHARS, "\xC0\xAF", u"", ERROR_NO_UNICODE_TRANSLATION},
       {"truncated sequence refused", CP_UTF8, MB_ERR_INVALID_CHARS, "ab\xE2\x82", u"", ERROR_NO_UNICODE_TRANSLATION},
       {"valid text passes the strict flag", CP_UTF8, MB_ERR_INVALID_CHARS, "\xE2\x82\xAC", u"\u20AC", ERROR_SUCCESS},
-      {"UTF-8 takes no other flag", CP_UTF8, MB_PRECOMPOSED, "abc", u"", ERROR_INVALID_FLAGS},
+      {"UTF-8 takes no other flag", CP_UTF8, MB_PRECOMPOSED, "abc", u"", ERROR_INVALID_FLAGS, kFlagsAccepted},
       {"1252 punctuation", CP_ACP, 0, "\x80\x96\x99", u"\u20AC\u2013\u2122", ERROR_SUCCESS},
       {"1252 Latin-1 half", CP_ACP, 0, "\xE9\xFF\xA0", u"\u00E9\u00FF\u00A0", ERROR_SUCCESS},
       {"1252 undefined bytes map to C1", CP_ACP, MB_ERR_INVALID_CHARS, "\x81\x9D", u"\u0081\u009D", ERROR_SUCCESS},
@@ -87,7 +94,6 @@ TEST(TextConversion, MultiByteToWideCharReadsCodePagesNamedByNumber) {
 }
 
 TEST(TextConversion, WideCharToMultiByteCases) {
-  QUORBIN_SKIP_UNDER_WINE("code pages accept flags that Windows refuses with ERROR_INVALID_FLAGS");
   struct Case {
     const char* name;
     UINT code_page;
@@ -95,6 +101,7 @@ TEST(TextConversion, WideCharToMultiByteCases) {
     std::u16string in;
     std::string out;
     DWORD error;
+    const char* wine_differs = nullptr;
   } cases[] = {
       {"accents", CP_UTF8, 0, u"h\u00E9llo", "h\xC3\xA9llo", ERROR_SUCCESS},
       {"surrogate pair", CP_UTF8, 0, u"\U0001F600", "\xF0\x9F\x98\x80", ERROR_SUCCESS},
@@ -102,10 +109,10 @@ TEST(TextConversion, WideCharToMultiByteCases) {
        ERROR_SUCCESS},
       {"lone surrogate refused", CP_UTF8, WC_ERR_INVALID_CHARS, std::u16string{u'a', char16_t(0xDC00)}, "",
        ERROR_NO_UNICODE_TRANSLATION},
-      {"UTF-8 takes no best-fit flag", CP_UTF8, WC_NO_BEST_FIT_CHARS, u"abc", "", ERROR_INVALID_FLAGS},
+      {"UTF-8 takes no best-fit flag", CP_UTF8, WC_NO_BEST_FIT_CHARS, u"abc", "", ERROR_INVALID_FLAGS, kFlagsAccepted},
       {"1252 round trip", CP_ACP, 0, u"\u20AC\u00E9\u2122", "\x80\xE9\x99", ERROR_SUCCESS},
       {"1252 has no such character", CP_ACP, 0, u"a\u4E2D", "a?", ERROR_SUCCESS},
-      {"1252 takes no strict flag", CP_ACP, WC_ERR_INVALID_CHARS, u"abc", "", ERROR_INVALID_FLAGS},
+      {"1252 takes no strict flag", CP_ACP, WC_ERR_INVALID_CHARS, u"abc", "", ERROR_INVALID_FLAGS, kFlagsAccepted},
   };
   check(cases, to_narrow);
 }
@@ -130,29 +137,35 @@ TEST(TextConversion, SizeQueryShortBufferAndTerminator) {
 }
 
 TEST(TextConversion, BadArgumentsFailWithInvalidParameter) {
-  QUORBIN_SKIP_UNDER_WINE("UTF-8 accepts a default character and its used flag, which Windows refuses");
   WCHAR wide[4];
   char narrow[4];
   BOOL used = FALSE;
   struct Case {
     const char* name;
     int result;
+    const char* wine_differs = nullptr;
   } cases[] = {
       {"zero input length", MultiByteToWideChar(CP_UTF8, 0, "a", 0, wide, 4)},
       {"null input", MultiByteToWideChar(CP_UTF8, 0, nullptr, 3, wide, 4)},
       {"negative output size", MultiByteToWideChar(CP_UTF8, 0, "a", 1, wide, -2)},
       {"null output with a size", MultiByteToWideChar(CP_UTF8, 0, "a", 1, nullptr, 4)},
-      {"default char with UTF-8", WideCharToMultiByte(CP_UTF8, 0, u"a", 1, narrow, 4, "?", nullptr)},
-      {"used flag with UTF-8", WideCharToMultiByte(CP_UTF8, 0, u"a", 1, narrow, 4, nullptr, &used)},
+      {"default char with UTF-8", WideCharToMultiByte(CP_UTF8, 0, u"a", 1, narrow, 4, "?", nullptr),
+       kUtf8DefaultAccepted},
+      {"used flag with UTF-8", WideCharToMultiByte(CP_UTF8, 0, u"a", 1, narrow, 4, nullptr, &used),
+       kUtf8DefaultAccepted},
       {"zero wide length", WideCharToMultiByte(CP_UTF8, 0, u"a", 0, narrow, 4, nullptr, nullptr)},
   };
-  for (const auto& c : cases) EXPECT_EQ(c.result, 0) << c.name;
+  for (const auto& c : cases) {
+    if (c.wine_differs && testing::wine_differs(c.wine_differs)) continue;
+    EXPECT_EQ(c.result, 0) << c.name;
+  }
   SetLastError(ERROR_SUCCESS);
   EXPECT_EQ(MultiByteToWideChar(CP_UTF8, 0, "a", 0, wide, 4), 0);
   EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
 }
 
 TEST(TextConversion, AnsiDefaultCharacterIsReported) {
+  if (!testing::ansi_is_1252()) GTEST_SKIP() << "the characters are chosen by what Windows-1252 holds";
   char out[4] = {};
   BOOL used = FALSE;
   EXPECT_EQ(WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, u"x\u03A9", 2, out, 4, "#", &used), 2);

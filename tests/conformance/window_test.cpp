@@ -37,7 +37,6 @@ TEST(WindowClass, RegistersOnceAndRefusesToGoWhileWindowsUseIt) {
 }
 
 TEST(WindowClass, BadRegistrationsAndUnknownClassesFail) {
-  QUORBIN_SKIP_UNDER_WINE("an unknown class fails with ERROR_CLASS_DOES_NOT_EXIST, not ERROR_CANNOT_FIND_WND_CLASS");
   WNDCLASSEXW wc{};
   wc.cbSize = sizeof wc - 1;
   wc.lpfnWndProc = DefWindowProcW;
@@ -47,7 +46,9 @@ TEST(WindowClass, BadRegistrationsAndUnknownClassesFail) {
   EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
   EXPECT_EQ(CreateWindowExW(0, u"QuorbinNoSuchClass", nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr),
             nullptr);
-  EXPECT_EQ(GetLastError(), ERROR_CANNOT_FIND_WND_CLASS);
+  if (!testing::wine_differs("an unknown class fails with ERROR_CLASS_DOES_NOT_EXIST, not ERROR_CANNOT_FIND_WND_CLASS")) {
+    EXPECT_EQ(GetLastError(), ERROR_CANNOT_FIND_WND_CLASS);
+  }
 }
 
 TEST(Window, CreationSendsNcCreateThenCreateWithTheCreationParameter) {
@@ -72,7 +73,6 @@ TEST(Window, CreationSendsNcCreateThenCreateWithTheCreationParameter) {
 }
 
 TEST(Window, CreateAnsweringMinusOneFailsTheCreation) {
-  QUORBIN_SKIP_UNDER_WINE("a WM_CREATE that answers -1 destroys the window without sending WM_DESTROY");
   bool destroyed = false;
   testing::handler = [&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
     if (message == WM_CREATE) return -1;
@@ -82,11 +82,12 @@ TEST(Window, CreateAnsweringMinusOneFailsTheCreation) {
   HWND hwnd = make_message_window();
   testing::handler = nullptr;
   EXPECT_EQ(hwnd, nullptr);
-  EXPECT_TRUE(destroyed);
+  if (!testing::wine_differs("a WM_CREATE that answers -1 destroys the window without sending WM_DESTROY")) {
+    EXPECT_TRUE(destroyed);
+  }
 }
 
 TEST(Window, OnlyItsOwnThreadDestroysIt) {
-  QUORBIN_SKIP_UNDER_WINE("DestroyWindow of a destroyed window fails with ERROR_ACCESS_DENIED, not ERROR_INVALID_WINDOW_HANDLE");
   HWND hwnd = make_message_window();
   ASSERT_TRUE(IsWindow(hwnd));
   BOOL from_other = TRUE;
@@ -102,7 +103,10 @@ TEST(Window, OnlyItsOwnThreadDestroysIt) {
   EXPECT_FALSE(IsWindow(hwnd));
   SetLastError(0);
   EXPECT_FALSE(DestroyWindow(hwnd));
-  EXPECT_EQ(GetLastError(), ERROR_INVALID_WINDOW_HANDLE);
+  if (!testing::wine_differs("DestroyWindow of a destroyed window fails with ERROR_ACCESS_DENIED, not "
+                             "ERROR_INVALID_WINDOW_HANDLE")) {
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_WINDOW_HANDLE);
+  }
 }
 
 TEST(Window, DestroyingSendsDestroyThenNcDestroy) {
@@ -225,7 +229,6 @@ TEST(Window, CallsOnAnInvalidHandleFailWithInvalidWindowHandle) {
 }
 
 TEST(Window, AWindowOwnsItsRegionAndDeletesTheOneItReplaces) {
-  QUORBIN_SKIP_UNDER_WINE("SetWindowRgn copies the region and deletes the caller's handle at once");
   HWND hwnd = make_window(WS_POPUP);
   HRGN first = CreateRectRgn(0, 0, 10, 10);
   HRGN second = CreateRoundRectRgn(0, 0, 40, 40, 8, 8);
@@ -233,7 +236,9 @@ TEST(Window, AWindowOwnsItsRegionAndDeletesTheOneItReplaces) {
   ASSERT_NE(SetWindowRgn(hwnd, second, TRUE), 0);
   RECT box{};
   EXPECT_EQ(GetRgnBox(first, &box), 0);
-  EXPECT_NE(GetRgnBox(second, &box), 0);
+  if (!testing::wine_differs("SetWindowRgn copies the region and deletes the caller's handle at once")) {
+    EXPECT_NE(GetRgnBox(second, &box), 0);
+  }
   DestroyWindow(hwnd);
   EXPECT_EQ(GetRgnBox(second, &box), 0);
   EXPECT_EQ(SetWindowRgn(hwnd, nullptr, TRUE), 0);

@@ -58,6 +58,14 @@ TEST_F(SimClipboard, CopiedFilesReadBackThroughDragQueryFile) {
   CloseClipboard();
 }
 
+// Windows reads past the block for a list's closing NUL; the simulation reads nothing outside
+// the memory it handed out, so a list cut short ends with the block and counts no path.
+TEST_F(SimClipboard, DragQueryFileReadsNothingPastTheBlock) {
+  HGLOBAL block = os::testing::drop_list(u"C:\\cut");
+  EXPECT_EQ(DragQueryFileW(static_cast<HDROP>(block), 0xFFFFFFFF, nullptr, 0), 0u);
+  GlobalFree(block);
+}
+
 TEST_F(SimClipboard, ADelayedCopyIsRenderedWhenReadAndBeforeTheApplicationCloses) {
   App app = desktop_.add_application();
   ASSERT_TRUE(desktop_.copy(app, {clip::delayed(clip::text("later")), clip::delayed(clip::rtf("{\\rtf1 x}"))}));

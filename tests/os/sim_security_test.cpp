@@ -19,6 +19,22 @@ TEST(SimSecurity, ImpersonationBelongsToTheCallingThread) {
   EXPECT_FALSE(thread_is_anonymous());
 }
 
+TEST(SimSecurity, AThreadLeftAnonymousStaysCountedAfterItEnds) {
+  EXPECT_EQ(threads_left_anonymous(), 0u);
+  std::thread([] {
+    ASSERT_TRUE(ImpersonateAnonymousToken(GetCurrentThread()));
+    ASSERT_TRUE(ImpersonateAnonymousToken(GetCurrentThread()));  // still one thread
+  }).join();
+  EXPECT_EQ(threads_left_anonymous(), 1u);
+  std::thread([] {
+    ASSERT_TRUE(ImpersonateAnonymousToken(GetCurrentThread()));
+    ASSERT_TRUE(RevertToSelf());
+    ASSERT_TRUE(RevertToSelf());
+  }).join();
+  EXPECT_EQ(threads_left_anonymous(), 1u);
+  EXPECT_FALSE(thread_is_anonymous());
+}
+
 TEST(SimSecurity, OnlyThePseudoHandleNamesAThread) {
   SetLastError(ERROR_SUCCESS);
   EXPECT_FALSE(ImpersonateAnonymousToken(reinterpret_cast<HANDLE>(0x1234)));

@@ -2,6 +2,7 @@
 // only shows in the journal; ImpersonateAnonymousToken takes the pseudo-handle only, since the
 // simulation hands out no real thread handles.
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 
 #include "os/sim/failure.hpp"
@@ -17,6 +18,18 @@ namespace {
 HANDLE const kCurrentThread = reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(-2));
 
 thread_local bool anonymous = false;
+// Threads left under the anonymous token, counted also once they have ended: a test asks whether
+// the program reverted on every thread, including a task's that ended afterwards.
+std::atomic<std::size_t> anonymous_threads{0};
+
+void set_anonymous(bool on) {
+  if (anonymous == on) return;
+  anonymous = on;
+  if (on)
+    anonymous_threads.fetch_add(1);
+  else
+    anonymous_threads.fetch_sub(1);
+}
 
 struct User {
   std::mutex mutex;
@@ -45,13 +58,13 @@ HANDLE GetCurrentThread() {
 BOOL ImpersonateAnonymousToken(HANDLE ThreadHandle) {
   if (sim::enter("ImpersonateAnonymousToken", sim::arg(ThreadHandle))) return FALSE;
   if (ThreadHandle != kCurrentThread) return sim::failed(ERROR_INVALID_HANDLE, FALSE);
-  anonymous = true;
+  set_anonymous(true);
   return TRUE;
 }
 
 BOOL RevertToSelf() {
   if (sim::enter("RevertToSelf")) return FALSE;
-  anonymous = false;
+  set_anonymous(false);
   return TRUE;
 }
 
@@ -69,6 +82,8 @@ std::string current_user() {
 }
 
 bool thread_is_anonymous() { return anonymous; }
+
+std::size_t threads_left_anonymous() { return anonymous_threads.load(); }
 
 }  // namespace sim
 }  // namespace quorbin::os
