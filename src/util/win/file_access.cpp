@@ -31,7 +31,7 @@ using Handle = std::unique_ptr<void, HandleCloser>;
 
 // Shared for reading and writing, as the C library opens files, so that other programs may go on
 // using a file while the program has it open.
-Result<Handle> open(const std::filesystem::path& path, DWORD access, DWORD disposition) {
+Result<Handle> open_shared(const std::filesystem::path& path, DWORD access, DWORD disposition) {
   HANDLE handle = ::CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, disposition,
                                 FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return fail(last_error_text());
@@ -41,7 +41,7 @@ Result<Handle> open(const std::filesystem::path& path, DWORD access, DWORD dispo
 }  // namespace
 
 Result<std::string> read_file_up_to(const std::filesystem::path& path, std::uint64_t limit) {
-  auto file = open(path, GENERIC_READ, OPEN_EXISTING);
+  auto file = open_shared(path, GENERIC_READ, OPEN_EXISTING);
   if (!file) return std::unexpected(std::move(file.error()));
   std::string bytes;
   std::array<char, 1 << 16> buffer{};
@@ -56,7 +56,7 @@ Result<std::string> read_file_up_to(const std::filesystem::path& path, std::uint
 }
 
 Result<> write_file(const std::filesystem::path& path, std::string_view bytes) {
-  auto file = open(path, GENERIC_WRITE, CREATE_ALWAYS);
+  auto file = open_shared(path, GENERIC_WRITE, CREATE_ALWAYS);
   if (!file) return std::unexpected(std::move(file.error()));
   while (!bytes.empty()) {
     const auto chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), std::size_t{1} << 30));
