@@ -2,6 +2,7 @@
 
 #include "os/win32.hpp"
 #include "conformance/window_fixture.hpp"
+#include "conformance/wine.hpp"
 
 namespace quorbin::os {
 namespace {
@@ -17,7 +18,8 @@ TEST(MonitorDpi, AMonitorHasTheDpiOfAWindowOnIt) {
   ASSERT_EQ(GetDpiForMonitor(monitor, MDT_EFFECTIVE_DPI, &dpi_x, &dpi_y), S_OK);
   EXPECT_EQ(dpi_x, GetDpiForWindow(hwnd));
   EXPECT_EQ(dpi_y, dpi_x);
-  EXPECT_EQ(GetDpiForMonitor(monitor, MDT_EFFECTIVE_DPI, nullptr, &dpi_y), E_INVALIDARG);
+  if (!testing::wine_differs("a missing pointer fails with the HRESULT of ERROR_NOACCESS"))
+    EXPECT_EQ(GetDpiForMonitor(monitor, MDT_EFFECTIVE_DPI, nullptr, &dpi_y), E_INVALIDARG);
   DestroyWindow(hwnd);
 }
 
