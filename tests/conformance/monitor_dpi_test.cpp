@@ -18,8 +18,9 @@ TEST(MonitorDpi, AMonitorHasTheDpiOfAWindowOnIt) {
   ASSERT_EQ(GetDpiForMonitor(monitor, MDT_EFFECTIVE_DPI, &dpi_x, &dpi_y), S_OK);
   EXPECT_EQ(dpi_x, GetDpiForWindow(hwnd));
   EXPECT_EQ(dpi_y, dpi_x);
-  if (!testing::wine_differs("a missing pointer fails with the HRESULT of ERROR_NOACCESS"))
+  if (!testing::wine_differs("a missing pointer fails with the HRESULT of ERROR_NOACCESS")) {
     EXPECT_EQ(GetDpiForMonitor(monitor, MDT_EFFECTIVE_DPI, nullptr, &dpi_y), E_INVALIDARG);
+  }
   DestroyWindow(hwnd);
 }
 
