@@ -1,26 +1,15 @@
 #include "welcome.hpp"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-
 #include "host/runtime/sleep.hpp"
 #include "os/win32.hpp"
 #include "shell_services.hpp"
+#include "util/file_access.hpp"
 #include "util/log.hpp"
 #include "util/path_text.hpp"
 #include "window_dock.hpp"
 
 namespace quorbin {
 namespace {
-
-Result<> write_marker(const std::filesystem::path& path) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (out) out << '1';
-  if (out) out.close();
-  if (!out) return fail("{}", std::strerror(errno));
-  return {};
-}
 
 // At once and without the handshake: the page was shown this dock by the welcome, not by the
 // user, so no closing animation is owed.
@@ -47,7 +36,7 @@ void welcome_flash(const host::App& app, const std::filesystem::path& data_folde
   host::runtime::sleep(WELCOME_SHOWN_FOR);
   hide_dock_at_once(app);
   auto marker = data_folder / WELCOME_MARKER;
-  if (auto written = write_marker(marker); !written)
+  if (auto written = util::write_file(marker, "1"); !written)
     log::warn("quorbin_lib", "welcome flash: failed to write marker {}: {}", util::path_to_utf8(marker), written.error().message);
 }
 

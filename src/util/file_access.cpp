@@ -54,4 +54,11 @@ Result<> rename_over(const std::filesystem::path& from, const std::filesystem::p
   return {};
 }
 
+Result<> create_folders(const std::filesystem::path& path) {
+  std::error_code error;
+  std::filesystem::create_directories(path, error);
+  if (error) return fail(error.message());
+  return {};
+}
+
 }  // namespace quorbin::util

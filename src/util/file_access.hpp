@@ -23,4 +23,7 @@ Result<> write_file(const std::filesystem::path& path, std::string_view bytes);
 // Renames `from` to `to`, replacing a file that `to` names.
 Result<> rename_over(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// Makes the folder and every missing folder above it; one that exists already is success.
+Result<> create_folders(const std::filesystem::path& path);
+
 }  // namespace quorbin::util

@@ -37,6 +37,13 @@ TEST(FileAccess, WritesReplaceAndReadsAnswerEveryByte) {
   EXPECT_EQ(read_file_up_to(file, 0).value_or("not read"), "");
 }
 
+TEST(FileAccess, FoldersAreMadeWithTheFoldersAboveThem) {
+  const fs::path deep = scratch_file("made") / "in" / "turn";
+  ASSERT_TRUE(create_folders(deep));
+  EXPECT_TRUE(fs::is_directory(deep));
+  EXPECT_TRUE(create_folders(deep)) << "one that exists already";
+}
+
 TEST(FileAccess, AReadStopsOnceItPassesTheLimit) {
   const fs::path file = scratch_file("big.json");
   const std::string bytes(1 << 20, 'x');
@@ -75,6 +82,7 @@ TEST(FileAccess, FailuresAreTheCLibrarysText) {
       {"write over a folder", [&] { return write_file(folder, "{}"); }, "Is a directory"},
       {"rename a missing file", [&] { return rename_over(scratch_file("gone.json"), file); }, "No such file or directory"},
       {"rename over a folder that holds files", [&] { return rename_over(file, folder); }, "Is a directory"},
+      {"make a folder where a file is", [&] { return create_folders(file / "below"); }, "Not a directory"},
   };
   for (const Case& c : cases) {
     auto result = c.run();

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "util/file_access.hpp"
 #include "util/path_text.hpp"
 #include "util/private_file.hpp"
 #include "util/read_file.hpp"
@@ -20,18 +21,18 @@ std::string bridge_url(std::uint16_t port) { return std::string(kUrlPrefix) + st
 
 Result<std::filesystem::path> write_bridge_file(const std::filesystem::path& folder, std::string_view url,
                                                 std::string_view token) {
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  if (ec) return fail("cannot create {}: {}", util::path_to_utf8(folder), ec.message());
+  if (auto made = util::create_folders(folder); !made)
+    return fail("cannot create {}: {}", util::path_to_utf8(folder), made.error().message);
   const auto target = folder / kBridgeFileName;
   const auto temporary = folder / util::path_from_utf8(std::string(kBridgeFileName) + ".tmp");
   const std::string text = nlohmann::ordered_json{{"url", url}, {"token", token}}.dump();
-  std::filesystem::remove(temporary, ec);
+  std::error_code ignored;
+  std::filesystem::remove(temporary, ignored);
   auto written = util::create_private_file(temporary, text);
-  if (written) std::filesystem::rename(temporary, target, ec);
-  if (!written || ec) {
-    std::filesystem::remove(temporary, ec);
-    return fail("cannot write {}: {}", util::path_to_utf8(target), written ? ec.message() : written.error().message);
+  if (written) written = util::rename_over(temporary, target);
+  if (!written) {
+    std::filesystem::remove(temporary, ignored);
+    return fail("cannot write {}: {}", util::path_to_utf8(target), written.error().message);
   }
   return target;
 }

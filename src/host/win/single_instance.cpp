@@ -15,6 +15,7 @@
 #include "host/runtime/guard.hpp"
 #include "host/single_instance_claim.hpp"
 #include "host/runtime/thread.hpp"
+#include "util/file_access.hpp"
 #include "util/log.hpp"
 #include "util/path_text.hpp"
 
@@ -258,9 +259,8 @@ fs::path default_instance_folder(std::string_view identifier) {
 
 Result<Claim> claim_single_instance(const SingleInstanceOptions& options, const Handover& self,
                                     HandoverCallback on_second_start) {
-  std::error_code ec;
-  fs::create_directories(options.folder, ec);
-  if (ec) return fail("single instance: cannot create {}: {}", util::path_to_utf8(options.folder), ec.message());
+  if (auto made = util::create_folders(options.folder); !made)
+    return fail("single instance: cannot create {}: {}", util::path_to_utf8(options.folder), made.error().message);
   const std::wstring pipe = pipe_name(options.folder);
   return claim_in_turns([&] { return try_lock(options.folder / kLockName); },
                         [&](Handle lock) { return become_first(std::move(lock), options, std::move(on_second_start)); },

@@ -5,43 +5,15 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <array>
-#include <memory>
 
-#include "util/os_error_form.hpp"
+#include "util/win/file_handle.hpp"
+#include "util/win/last_error.hpp"
 
 namespace quorbin::util {
-namespace {
-
-// The calling thread's last error in the program's form; called first thing after the call that
-// failed, before anything else can change it.
-std::string last_error_text() {
-  const DWORD code = ::GetLastError();
-  std::array<wchar_t, 512> buffer{};
-  const DWORD n = ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
-                                   buffer.data(), static_cast<DWORD>(buffer.size()), nullptr);
-  return os_error_form(code, std::u16string_view(reinterpret_cast<const char16_t*>(buffer.data()), n));
-}
-
-struct HandleCloser {
-  void operator()(HANDLE handle) const { ::CloseHandle(handle); }
-};
-using Handle = std::unique_ptr<void, HandleCloser>;
-
-// Shared for reading and writing, as the C library opens files, so that other programs may go on
-// using a file while the program has it open.
-Result<Handle> open_shared(const std::filesystem::path& path, DWORD access, DWORD disposition) {
-  HANDLE handle = ::CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, disposition,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return fail(last_error_text());
-  return Handle(handle);
-}
-
-}  // namespace
 
 Result<std::string> read_file_up_to(const std::filesystem::path& path, std::uint64_t limit) {
-  auto file = open_shared(path, GENERIC_READ, OPEN_EXISTING);
+  auto file = open_file_handle(path, GENERIC_READ, OPEN_EXISTING);
   if (!file) return std::unexpected(std::move(file.error()));
   std::string bytes;
   std::array<char, 1 << 16> buffer{};
@@ -56,20 +28,32 @@ Result<std::string> read_file_up_to(const std::filesystem::path& path, std::uint
 }
 
 Result<> write_file(const std::filesystem::path& path, std::string_view bytes) {
-  auto file = open_shared(path, GENERIC_WRITE, CREATE_ALWAYS);
+  auto file = open_file_handle(path, GENERIC_WRITE, CREATE_ALWAYS);
   if (!file) return std::unexpected(std::move(file.error()));
-  while (!bytes.empty()) {
-    const auto chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), std::size_t{1} << 30));
-    DWORD n = 0;
-    if (!::WriteFile(file->get(), bytes.data(), chunk, &n, nullptr)) return fail(last_error_text());
-    bytes.remove_prefix(n);
-  }
+  if (auto written = write_all(file->get(), bytes); !written) return written;
   if (!::CloseHandle(file->release())) return fail(last_error_text());
   return {};
 }
 
 Result<> rename_over(const std::filesystem::path& from, const std::filesystem::path& to) {
   if (!::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED))
+    return fail(last_error_text());
+  return {};
+}
+
+Result<> create_folders(const std::filesystem::path& path) {
+  if (path.empty()) return {};
+  const DWORD attributes = ::GetFileAttributesW(path.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES) {
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return {};
+    // A file of that name: the folder cannot be made.
+    ::SetLastError(ERROR_ALREADY_EXISTS);
+    return fail(last_error_text());
+  }
+  if (const auto parent = path.parent_path(); parent != path)
+    if (auto made = create_folders(parent); !made) return made;
+  // Another program may make it meanwhile.
+  if (!::CreateDirectoryW(path.c_str(), nullptr) && ::GetLastError() != ERROR_ALREADY_EXISTS)
     return fail(last_error_text());
   return {};
 }
