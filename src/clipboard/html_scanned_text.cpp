@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "clipboard/html_references.hpp"
+#include "util/ascii.hpp"
 #include "util/utf8.hpp"
 
 namespace quorbin::clipboard {
@@ -14,15 +15,13 @@ enum class LineEnd { None, IfText, Always };
 
 constexpr std::size_t kTagNameRoom = 8;
 
-char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // The element name of a tag's inside ("/LI", "br/", "p class=x"), in lower case.
 std::string tag_name(std::string_view inside) {
   if (inside.starts_with('/')) inside.remove_prefix(1);
   std::string name;
   for (char c : inside) {
-    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) break;
-    name.push_back(ascii_lower(c));
+    if (!util::is_ascii_letter(c) && !util::is_ascii_digit(c)) break;
+    name.push_back(util::ascii_lower(c));
   }
   return name;
 }

@@ -13,8 +13,6 @@
 namespace quorbin::clipboard {
 namespace {
 
-bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
 // The element name of the first start tag, past comments, doctypes and end tags.
 std::string first_start_tag(std::string_view html) {
   for (std::size_t pos = html.find('<'); pos != std::string_view::npos; pos = html.find('<', pos + 1)) {
@@ -24,10 +22,10 @@ std::string first_start_tag(std::string_view html) {
       if (pos == std::string_view::npos) break;
       continue;
     }
-    if (rest.empty() || !is_ascii_letter(rest[0])) continue;
+    if (rest.empty() || !util::is_ascii_letter(rest[0])) continue;
     std::string name;
     for (char c : rest) {
-      if (!is_ascii_letter(c) && !util::is_ascii_digit(c)) break;
+      if (!util::is_ascii_letter(c) && !util::is_ascii_digit(c)) break;
       name.push_back(util::ascii_lower(c));
     }
     return name;
