@@ -33,7 +33,7 @@ endfunction()
 program_sources(util_sources util)
 program_sources(program_sources
   os image host host/runtime host/bridge host/assets
-  . store clipboard link_preview paste queue_paste commands card backup)
+  . store html clipboard link_preview paste queue_paste commands card backup)
 # The POSIX files whose Windows versions are in win/ folders, and the simulation's channel.
 set(posix_only util/private_file.cpp util/open_file.cpp util/file_access.cpp util/path_text.cpp util/environment.cpp
   host/single_instance.cpp host/bridge/sim_channel.cpp host/bridge/screen_watch.cpp main.cpp)

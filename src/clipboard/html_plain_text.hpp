@@ -7,8 +7,8 @@
 namespace quorbin::clipboard {
 
 // The text of the fragment of `html` (valid UTF-8; an item's fragment, or a whole clipboard
-// block whose header frames one), as tree_plain_text writes it. Markup whose tree would cost the
-// parser more than its budget (deep nesting) is converted whole by scanned_plain_text instead.
+// block whose header frames one), as tree_plain_text writes it. Markup whose parse reaches the
+// parser's limits of memory or depth is converted whole by scanned_plain_text instead.
 std::string html_to_plain_text(std::string_view html);
 
 }  // namespace quorbin::clipboard

@@ -2,12 +2,10 @@
 
 #include <gumbo.h>
 
-#include <cstring>
-#include <memory>
-#include <type_traits>
 #include <vector>
 
 #include "clipboard/plain_text_writer.hpp"
+#include "html/html_parse.hpp"
 #include "util/ascii.hpp"
 
 namespace quorbin::clipboard {
@@ -51,21 +49,6 @@ GumboTag fragment_context(std::string_view html) {
     default: return GUMBO_TAG_LAST;
   }
 }
-
-// The parser's releases differ in how a fragment's context is named: by its tag in this one, by
-// its tag name in the later one that the Windows build links.
-template <class Context>
-void set_fragment_context(Context& field, GumboTag tag) {
-  if constexpr (std::is_same_v<Context, GumboTag>) {
-    field = tag;
-  } else {
-    field = tag == GUMBO_TAG_LAST ? nullptr : gumbo_normalized_tagname(tag);
-  }
-}
-
-struct OutputFree {
-  void operator()(GumboOutput* output) const { gumbo_destroy_output(&kGumboDefaultOptions, output); }
-};
 
 // Elements whose content a browser does not show as text.
 bool is_hidden(GumboTag tag) {
@@ -215,14 +198,10 @@ class TreeText {
 
 }  // namespace
 
-std::string tree_plain_text(std::string_view html) {
-  GumboOptions options = kGumboDefaultOptions;
-  // Recording parse errors copies the stack of open elements for each one, and nothing here
-  // reads them.
-  options.max_errors = 0;
-  set_fragment_context(options.fragment_context, fragment_context(html));
-  std::unique_ptr<GumboOutput, OutputFree> output(gumbo_parse_with_options(&options, html.data(), html.size()));
-  return TreeText().of(*output->root);
+std::optional<std::string> tree_plain_text(std::string_view html) {
+  html::HtmlParse parse = html::parse_html(html, fragment_context(html));
+  if (!parse.output()) return std::nullopt;
+  return TreeText().of(*parse.output()->root);
 }
 
 }  // namespace quorbin::clipboard

@@ -1,6 +1,7 @@
 #pragma once
 // HTML as plain text the way a browser lays it out: parsed by the HTML parser, the text written
 // from the tree.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,8 @@ namespace quorbin::clipboard {
 // character references are decoded as the parser decodes them. HTML white space collapses to one
 // space, except in pre, textarea and listing, whose line feeds and spaces stay. One CRLF ends each
 // block element that holds text; br ends a line also when the line is empty; the cells of a row
-// are separated by one tab. Empty lines at either end are dropped.
-std::string tree_plain_text(std::string_view html);
+// are separated by one tab. Empty lines at either end are dropped. None when the parse reached
+// one of its limits (html/html_parse.hpp).
+std::optional<std::string> tree_plain_text(std::string_view html);
 
 }  // namespace quorbin::clipboard

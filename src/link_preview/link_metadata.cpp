@@ -2,12 +2,11 @@
 
 #include <gumbo.h>
 
-#include <memory>
 #include <vector>
 
+#include "html/html_parse.hpp"
 #include "link_preview/ascii.hpp"
 #include "link_preview/metadata_prefix.hpp"
-#include "util/html_parse_budget.hpp"
 #include "util/utf8.hpp"
 
 namespace quorbin::link_preview {
@@ -92,29 +91,20 @@ std::string without_www(std::string host) {
   return host.substr(cut);
 }
 
-struct OutputFree {
-  void operator()(GumboOutput* output) const { gumbo_destroy_output(&kGumboDefaultOptions, output); }
-};
-
 }  // namespace
 
 LinkMetadata extract_link_metadata(std::string_view html, const url::Url& page_url) {
-  GumboOptions options = kGumboDefaultOptions;
-  // Recording parse errors copies the stack of open elements for each one: on a deeply nested
-  // page that alone costs seconds, and nothing here reads the errors.
-  options.max_errors = 0;
-  std::string_view parsed = html.substr(0, metadata_prefix_length(html));
-  // A page past the parser's budget is parsed up to the tag that passed it: its head is there.
-  parsed = parsed.substr(0, util::affordable_length(parsed));
-  std::unique_ptr<GumboOutput, OutputFree> output(
-      gumbo_parse_with_options(&options, parsed.data(), parsed.size()));
+  html::HtmlParse parse = html::parse_html(html.substr(0, metadata_prefix_length(html)));
 
+  // A page past the parser's limits gives nothing, as a page without metadata does.
   LinkMetadata out;
   const GumboNode* first_title = nullptr;
-  for_each_element(*output->document, [&](const GumboNode& node) {
-    if (node.v.element.tag == META_SELECTOR) take_meta(node.v.element, out);
-    if (node.v.element.tag == TITLE_SELECTOR && !first_title) first_title = &node;
-  });
+  if (parse.output()) {
+    for_each_element(*parse.output()->document, [&](const GumboNode& node) {
+      if (node.v.element.tag == META_SELECTOR) take_meta(node.v.element, out);
+      if (node.v.element.tag == TITLE_SELECTOR && !first_title) first_title = &node;
+    });
+  }
 
   if (!out.title && first_title) {
     std::string text = text_content(*first_title);

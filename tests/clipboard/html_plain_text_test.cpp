@@ -7,8 +7,9 @@
 #include "clipboard/html_plain_text.hpp"
 #include "clipboard/html_references.hpp"
 #include "clipboard/html_scanned_text.hpp"
+#include "clipboard/html_tree_text.hpp"
+#include "html/crafted_html.hpp"
 #include "link_preview/repeated_text.hpp"
-#include "util/html_parse_budget.hpp"
 
 namespace quorbin::clipboard {
 namespace {
@@ -86,14 +87,26 @@ INSTANTIATE_TEST_SUITE_P(
         PastedHtml{"", ""}),
     quorbin::test::named_by([](const PastedHtml& c) { return c.html; }));
 
-// Nesting whose tree would keep the parser busy for seconds: the whole text is read by the linear
-// scan, which knows no pre element.
+// Nesting past the parser's depth: the whole text is read by the linear scan, which knows no pre
+// element.
 TEST(HtmlPlainText, DeeplyNestedMarkupIsScannedWhole) {
   using link_preview::testing::repeat;
   const std::string html = repeat("<div>", 50'000) + "x" + repeat("</div>", 50'000) + "<pre>a\n  b</pre>";
-  ASSERT_LT(util::affordable_length(html), html.size());
+  ASSERT_EQ(tree_plain_text(html), std::nullopt);
   EXPECT_EQ(html_to_plain_text(html), "x\r\na b");
 }
+
+class CraftedHtmlText : public ::testing::TestWithParam<test::CraftedHtml> {};
+
+// Markup made to keep the parser busy or fill memory gives all of its text, from the tree when the
+// parse stays within its limits and from the linear scan when it does not.
+TEST_P(CraftedHtmlText, GivesTheWholeText) {
+  EXPECT_EQ(tree_plain_text(GetParam().html).has_value(), GetParam().parsed);
+  EXPECT_EQ(html_to_plain_text(GetParam().html), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Markup, CraftedHtmlText, ::testing::ValuesIn(test::crafted_html()),
+                         quorbin::test::named_by([](const test::CraftedHtml& c) { return c.what; }));
 
 TEST(CharacterReferences, DecodeOnlyWhatTheyName) {
   EXPECT_EQ(decode_character_references("&amp;lt;"), "&lt;");
