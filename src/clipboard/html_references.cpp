@@ -22,6 +22,15 @@ constexpr std::array<std::pair<std::string_view, char32_t>, 32> kNamed{{
     {"hellip", U'\u2026'}, {"thinsp", U'\u2009'},
 }};
 
+// What numbers 128 to 159 name: the characters of those bytes in Windows-1252, as browsers read
+// text from older pages; the five bytes it leaves undefined stand for themselves.
+constexpr std::array<char32_t, 32> kWindows1252High{
+    U'\u20AC', U'\u0081', U'\u201A', U'\u0192', U'\u201E', U'\u2026', U'\u2020', U'\u2021',
+    U'\u02C6', U'\u2030', U'\u0160', U'\u2039', U'\u0152', U'\u008D', U'\u017D', U'\u008F',
+    U'\u0090', U'\u2018', U'\u2019', U'\u201C', U'\u201D', U'\u2022', U'\u2013', U'\u2014',
+    U'\u02DC', U'\u2122', U'\u0161', U'\u203A', U'\u0153', U'\u009D', U'\u017E', U'\u0178',
+};
+
 // Longer than any name or number a reference can have here.
 constexpr std::size_t kLongestReference = 16;
 
@@ -45,6 +54,7 @@ std::optional<char32_t> numbered(std::string_view body) {
   // A number too large to hold is past U+10FFFF all the same.
   if (error != std::errc{} || value == 0 || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
     return utf8::kReplacement;
+  if (value >= 0x80 && value <= 0x9F) return kWindows1252High[value - 0x80];
   return static_cast<char32_t>(value);
 }
 

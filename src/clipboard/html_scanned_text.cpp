@@ -2,88 +2,210 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
+#include <utility>
 
 #include "clipboard/html_references.hpp"
+#include "clipboard/plain_text_writer.hpp"
 #include "util/ascii.hpp"
-#include "util/utf8.hpp"
 
 namespace quorbin::clipboard {
 namespace {
 
-enum class LineEnd { None, IfText, Always };
+// More letters than the longest name told apart here ("template"), so that a longer name is
+// never cut down to one of them.
+constexpr std::size_t kNameRoom = 9;
 
-constexpr std::size_t kTagNameRoom = 8;
+constexpr std::string_view kHtmlSpace = " \t\n\f\r";
 
-// The element name of a tag's inside ("/LI", "br/", "p class=x"), in lower case.
+// The element name of a tag's inside ("/LI", "br/", "p class=x"), in lower case; only its first
+// kNameRoom letters, so that a long tag is not copied whole.
 std::string tag_name(std::string_view inside) {
   if (inside.starts_with('/')) inside.remove_prefix(1);
   std::string name;
-  for (char c : inside) {
+  for (char c : inside.substr(0, kNameRoom)) {
     if (!util::is_ascii_letter(c) && !util::is_ascii_digit(c)) break;
     name.push_back(util::ascii_lower(c));
   }
   return name;
 }
 
-LineEnd line_end_of(std::string_view inside) {
-  static constexpr std::array<std::string_view, 10> kBlocks{"p", "div", "li", "tr", "h1", "h2", "h3", "h4", "h5", "h6"};
-  const std::string name = tag_name(inside);
-  if (name == "br") return LineEnd::Always;
-  return std::ranges::find(kBlocks, name) != kBlocks.end() ? LineEnd::IfText : LineEnd::None;
+bool ends_text_line(std::string_view name) {
+  static constexpr std::array<std::string_view, 9> kBlocks{"p", "div", "li", "h1", "h2", "h3", "h4", "h5", "h6"};
+  return std::ranges::find(kBlocks, name) != kBlocks.end();
 }
 
-class Lines {
+// Lines, rows and cells from tags met one after another, with no tree to tell where a cell's
+// content ends: a block's edge in a cell waits for more of the cell's text, so that the edges at
+// a cell's start and end split no row.
+class TableLayout {
  public:
-  void add(char c) { raw_.push_back(c); }
-
-  void end(LineEnd kind) {
-    if (kind == LineEnd::None) return;
-    std::string line = utf8::collapse_white_space(raw_);
-    raw_.clear();
-    if (kind == LineEnd::IfText && line.empty()) return;
-    lines_.push_back(decode_character_references(line));
+  void text(std::string_view run) {
+    if (run.find_first_not_of(kHtmlSpace) != std::string_view::npos) {
+      release_waiting_edge();
+      cell_has_text_ = true;
+      row_written_ = true;
+    }
+    writer_.collapsible(run);
   }
 
-  std::string joined() && {
-    end(LineEnd::IfText);
-    auto first = std::ranges::find_if(lines_, [](const std::string& l) { return !l.empty(); });
-    auto last = std::find_if(lines_.rbegin(), lines_.rend(), [](const std::string& l) { return !l.empty(); }).base();
-    std::string out;
-    for (auto line = first; line < last; ++line) {
-      if (line != first) out += "\r\n";
-      out += *line;
+  void block_edge() {
+    if (in_cell_) {
+      edge_waits_ = cell_has_text_;
+    } else {
+      writer_.block_edge();
     }
-    return out;
+  }
+
+  void line_break() {
+    release_waiting_edge();
+    writer_.line_break();
+    row_written_ = true;
+  }
+
+  void start_row() {
+    if (row_open_) end_row();
+    writer_.block_edge();
+    row_open_ = true;
+    row_written_ = false;
+    row_has_cell_ = false;
+  }
+
+  // A row is a line, an empty row an empty line: a column with a gap keeps its rows apart.
+  void end_row() {
+    if (!row_open_) {
+      writer_.block_edge();
+      return;
+    }
+    end_cell();
+    if (row_written_) {
+      writer_.block_edge();
+    } else {
+      writer_.line_break();
+    }
+    row_open_ = false;
+  }
+
+  void end_table() {
+    if (row_open_) end_row();
+  }
+
+  void start_cell() {
+    // A fragment cut from inside a row starts with its cells.
+    if (!row_open_) start_row();
+    end_cell();
+    if (row_has_cell_) {
+      writer_.cell_separator();
+      row_written_ = true;
+    }
+    row_has_cell_ = true;
+    in_cell_ = true;
+    cell_has_text_ = false;
+  }
+
+  void end_cell() {
+    in_cell_ = false;
+    edge_waits_ = false;
+  }
+
+  std::string take() && { return std::move(writer_).take(); }
+
+ private:
+  void release_waiting_edge() {
+    if (edge_waits_) writer_.block_edge();
+    edge_waits_ = false;
+  }
+
+  PlainTextWriter writer_;
+  bool row_open_ = false;
+  bool row_written_ = false;   // text, a tab or a line break since the row started
+  bool row_has_cell_ = false;  // the next cell of the row follows a cell
+  bool in_cell_ = false;
+  bool cell_has_text_ = false;
+  bool edge_waits_ = false;  // a block's edge after the cell's text: a line end if more text follows
+};
+
+class Scan {
+ public:
+  explicit Scan(std::string_view html) : html_(html) {}
+
+  std::string text() && {
+    while (at_ < html_.size()) step();
+    return decode_character_references(std::move(layout_).take());
   }
 
  private:
-  std::string raw_;
-  std::vector<std::string> lines_;
+  // The text up to the next "<", then the tag or comment it opens. "<" and ">" are ASCII, so no
+  // cut splits a multi-byte character.
+  void step() {
+    std::size_t open = html_.find('<', at_);
+    if (open_templates_ == 0) layout_.text(html_.substr(at_, open - at_));
+    if (open == std::string_view::npos) {
+      at_ = html_.size();
+    } else if (html_.substr(open + 1).starts_with("!--")) {
+      // "<!-->" is an empty comment already; one left open hides the rest.
+      std::size_t end = html_.find("-->", open + 2);
+      at_ = end == std::string_view::npos ? html_.size() : end + 3;
+    } else {
+      // A "<" before the tag's ">" starts the tag anew; a tag left open hides the rest.
+      std::size_t close = html_.find_first_of("<>", open + 1);
+      at_ = close == std::string_view::npos ? html_.size() : close;
+      if (close != std::string_view::npos && html_[close] == '>') {
+        ++at_;
+        tag(html_.substr(open + 1, close - open - 1));
+      }
+    }
+  }
+
+  void tag(std::string_view inside) {
+    const bool closing = inside.starts_with('/');
+    const std::string name = tag_name(inside);
+    // A template's content is no part of the page, and templates nest.
+    if (name == "template") {
+      if (!closing) {
+        ++open_templates_;
+      } else if (open_templates_ > 0) {
+        --open_templates_;
+      }
+      return;
+    }
+    if (!closing && (name == "script" || name == "style")) {
+      skip_to_end_tag(name);
+      return;
+    }
+    if (open_templates_ > 0) return;
+    if (name == "br") {
+      layout_.line_break();
+    } else if (name == "tr") {
+      closing ? layout_.end_row() : layout_.start_row();
+    } else if (name == "td" || name == "th") {
+      closing ? layout_.end_cell() : layout_.start_cell();
+    } else if (name == "table" && closing) {
+      layout_.end_table();
+    } else if (ends_text_line(name)) {
+      layout_.block_edge();
+    }
+  }
+
+  // A script or style holds no markup up to its end tag, named in any case; the end tag is read
+  // as the next tag.
+  void skip_to_end_tag(std::string_view name) {
+    for (std::size_t end = html_.find("</", at_); end != std::string_view::npos; end = html_.find("</", end + 2)) {
+      if (tag_name(html_.substr(end + 1)) == name) {
+        at_ = end;
+        return;
+      }
+    }
+    at_ = html_.size();
+  }
+
+  std::string_view html_;
+  std::size_t at_ = 0;
+  TableLayout layout_;
+  int open_templates_ = 0;
 };
 
 }  // namespace
 
-std::string scanned_plain_text(std::string_view html) {
-  // "<" and ">" are ASCII, so a byte walk never splits a multi-byte character.
-  Lines lines;
-  std::string inside;
-  bool in_tag = false;
-  for (char c : html) {
-    if (c == '<') {
-      in_tag = true;
-      inside.clear();
-    } else if (c == '>') {
-      if (in_tag) lines.end(line_end_of(inside));
-      in_tag = false;
-    } else if (in_tag) {
-      // Enough for any name that ends a line; a long tag is not copied whole.
-      if (inside.size() < kTagNameRoom) inside.push_back(c);
-    } else {
-      lines.add(c);
-    }
-  }
-  return std::move(lines).joined();
-}
+std::string scanned_plain_text(std::string_view html) { return Scan(html).text(); }
 
 }  // namespace quorbin::clipboard

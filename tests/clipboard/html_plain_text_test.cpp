@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "case_names.hpp"
 #include "clipboard/html_block.hpp"
@@ -118,6 +119,68 @@ TEST(CharacterReferences, DecodeOnlyWhatTheyName) {
   EXPECT_EQ(decode_character_references("Q&A Q&A Q&A &#233;"), "Q&A Q&A Q&A \u00E9");
   EXPECT_EQ(decode_character_references("&#00000000000000233;"), "&#00000000000000233;");
 }
+
+// The linear scan reads the text of markup too costly to parse, so the rules it shares with the
+// parsed road are checked on it directly.
+class ScannedHtml : public ::testing::TestWithParam<PastedHtml> {};
+
+TEST_P(ScannedHtml, KeepsTheParsedRoadsRules) { EXPECT_EQ(scanned_plain_text(GetParam().html), GetParam().text); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Markup, ScannedHtml,
+    ::testing::Values(
+        // Comments are no text: up to the first "-->", which may share the dashes of "<!--".
+        PastedHtml{"keep<!-- a > b <p> -->this", "keepthis"},
+        PastedHtml{"a<!---->b<!-->c<!--->d<!-- -- -->e", "abcde"},
+        PastedHtml{"<p>a</p><!-- <p>b</p> --><p>c</p>", "a\r\nc"},
+        PastedHtml{"shown<!-- never closed <p>hidden</p>", "shown"},
+        // Nor what scripts and styles hold, markup or not, up to their own end tag in any case.
+        PastedHtml{"<style>p{color:red}</style><p>Text</p><script>if(a<b){w('<p>x</p>')}</script>", "Text"},
+        PastedHtml{"<SCRIPT type=x>a</scripts>b</Script >c<style media=x>d</STYLE>e", "ce"},
+        PastedHtml{"a<style>b", "a"},
+        // Nor templates, however nested, with what a comment or script in them hides.
+        PastedHtml{"a<template>t<TEMPLATE>u</template>v</template>b", "ab"},
+        PastedHtml{"<template><tr><td>x</td></tr><br><p>y</p></template>z", "z"},
+        PastedHtml{"<template><!--</template>-->t<script>'</template>'</script>u</template>z", "z"},
+        PastedHtml{"a</template>b<templates>c", "abc"},
+        // A row is a line and its cells are separated by tabs; an empty row keeps its line.
+        PastedHtml{"<table><tr><td>1</td><td>2</td></tr><tr><th>3</th></tr></table>", "1\t2\r\n3"},
+        PastedHtml{"<table><tr><td>a</td></tr><tr><td></td></tr><tr><td>c</td></tr></table>", "a\r\n\r\nc"},
+        PastedHtml{"<table><tr><td>a</td><td></td><td>c</td></tr><tr><td> </td></tr><tr><td>e</td></tr></table>",
+                   "a\t\tc\r\n\r\ne"},
+        PastedHtml{"<table>\n <tr>\n  <td> a </td>\n  <td>b</td>\n </tr>\n</table>after", "a\tb\r\nafter"},
+        // Rows and cells whose end tags are left out, and a fragment cut from inside a row.
+        PastedHtml{"<table><tr><td>a<td>b<tr><td><tr><td>c</table>d", "a\tb\r\n\r\nc\r\nd"},
+        PastedHtml{"<td>a</td></tr><tr><td>b</td></tr>", "a\r\nb"},
+        // The blocks at a cell's start and end split no row; those between its texts end lines.
+        PastedHtml{"<table><tr><td><p>Name</p></td><td><p>Qty</p></td></tr><tr><td><p>Tea</p></td><td><p>2</p></td></tr>"
+                   "</table>",
+                   "Name\tQty\r\nTea\t2"},
+        PastedHtml{"<p>Intro</p><table><tr><td><p>x</p></td><td><p>y</p></td></tr></table><p>Outro</p>",
+                   "Intro\r\nx\ty\r\nOutro"},
+        PastedHtml{"<tr><td><div> <p>a</p>\n<p>b</p> </div>\n</td><td><div>c</div>d<br>e</td></tr>", "a\r\nb\tc\r\nd\r\ne"},
+        // Numbers 128 to 159 are read through the Windows-1252 table; the five it leaves out stay.
+        PastedHtml{"a&#150;b c&#146;s &#128; &#x9F;&#127;&#160;", "a\u2013b c\u2019s \u20AC \u0178\u007F\u00A0"},
+        PastedHtml{"&#129;&#141;&#143;&#144;&#157;", "\u0081\u008D\u008F\u0090\u009D"},
+        // Only HTML white space collapses: U+00A0 and other Unicode spaces are text.
+        PastedHtml{"<p> \u00A0a \t\n\f\r b\u00A0\u00A0c\u2003\u2003d \u00A0</p>", "\u00A0a b\u00A0\u00A0c\u2003\u2003d \u00A0"}),
+    quorbin::test::named_by([](const PastedHtml& c) { return c.html; }));
+
+// Shapes that keep the parser busy, a few repeats of each: every text of them is read.
+std::vector<PastedHtml> busy_parser_shapes() {
+  using link_preview::testing::repeat;
+  return {
+      PastedHtml{"<svg>" + repeat("<div/>x", 3), "x\r\nx\r\nx"},
+      PastedHtml{"<select><xmp><input>" + repeat("<div>d", 3) + repeat("</div>", 3) + "e", "d\r\nd\r\nd\r\ne"},
+      PastedHtml{"<html a1><html a2><body b1><html a3><body b2>text", "text"},
+      PastedHtml{repeat("<span>", 3000) + "<b>" + repeat("word ", 3) + "end", "word word word end"},
+      PastedHtml{repeat("<b title=\"" + std::string(500, 't') + "\"><i id=x>", 20) + "</div>" + repeat("<div>y</div>", 4),
+                 "y\r\ny\r\ny\r\ny"},
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(BusyParserShapes, ScannedHtml, ::testing::ValuesIn(busy_parser_shapes()),
+                         quorbin::test::named_by([](const PastedHtml& c) { return c.html; }));
 
 TEST(ScannedPlainText, DecodesEachLineAfterCollapsingIt) {
   EXPECT_EQ(scanned_plain_text("<p>a &amp;  b</p><li>Q&A &lt;x&gt;</li><br>"), "a & b\r\nQ&A <x>");
