@@ -15,8 +15,6 @@ namespace {
 // never cut down to one of them.
 constexpr std::size_t kNameRoom = 9;
 
-constexpr std::string_view kHtmlSpace = " \t\n\f\r";
-
 // The element name of a tag's inside ("/LI", "br/", "p class=x"), in lower case; only its first
 // kNameRoom letters, so that a long tag is not copied whole.
 std::string tag_name(std::string_view inside) {
@@ -34,54 +32,28 @@ bool ends_text_line(std::string_view name) {
   return std::ranges::find(kBlocks, name) != kBlocks.end();
 }
 
-// Lines, rows and cells from tags met one after another, with no tree to tell where a cell's
-// content ends: a block's edge in a cell waits for more of the cell's text, so that the edges at
-// a cell's start and end split no row.
+// Lines, rows and cells from tags met one after another, laid out by the writer as the tree's are:
+// a row is a line, an empty row an empty line, and the line ends at a cell's edges split no row.
 class TableLayout {
  public:
-  void text(std::string_view run) {
-    if (run.find_first_not_of(kHtmlSpace) != std::string_view::npos) {
-      release_waiting_edge();
-      cell_has_text_ = true;
-      row_written_ = true;
-    }
-    writer_.collapsible(run);
-  }
-
-  void block_edge() {
-    if (in_cell_) {
-      edge_waits_ = cell_has_text_;
-    } else {
-      writer_.block_edge();
-    }
-  }
-
-  void line_break() {
-    release_waiting_edge();
-    writer_.line_break();
-    row_written_ = true;
-  }
+  void text(std::string_view run) { writer_.collapsible(run); }
+  void block_edge() { writer_.block_edge(); }
+  void line_break() { writer_.line_break(); }
 
   void start_row() {
     if (row_open_) end_row();
     writer_.block_edge();
     row_open_ = true;
-    row_written_ = false;
     row_has_cell_ = false;
   }
 
-  // A row is a line, an empty row an empty line: a column with a gap keeps its rows apart.
   void end_row() {
     if (!row_open_) {
       writer_.block_edge();
       return;
     }
     end_cell();
-    if (row_written_) {
-      writer_.block_edge();
-    } else {
-      writer_.line_break();
-    }
+    writer_.line_break();
     row_open_ = false;
   }
 
@@ -93,35 +65,23 @@ class TableLayout {
     // A fragment cut from inside a row starts with its cells.
     if (!row_open_) start_row();
     end_cell();
-    if (row_has_cell_) {
-      writer_.cell_separator();
-      row_written_ = true;
-    }
+    writer_.begin_cell(row_has_cell_);
     row_has_cell_ = true;
     in_cell_ = true;
-    cell_has_text_ = false;
   }
 
   void end_cell() {
+    if (in_cell_) writer_.end_cell();
     in_cell_ = false;
-    edge_waits_ = false;
   }
 
   std::string take() && { return std::move(writer_).take(); }
 
  private:
-  void release_waiting_edge() {
-    if (edge_waits_) writer_.block_edge();
-    edge_waits_ = false;
-  }
-
   PlainTextWriter writer_;
   bool row_open_ = false;
-  bool row_written_ = false;   // text, a tab or a line break since the row started
   bool row_has_cell_ = false;  // the next cell of the row follows a cell
   bool in_cell_ = false;
-  bool cell_has_text_ = false;
-  bool edge_waits_ = false;  // a block's edge after the cell's text: a line end if more text follows
 };
 
 class Scan {

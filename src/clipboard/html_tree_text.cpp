@@ -32,8 +32,10 @@ std::string first_start_tag(std::string_view html) {
 }
 
 // Spreadsheets put their fragment markers inside the table, so a stored fragment can start with
-// its columns or rows. Parsed as a document, those tags would be dropped as out of place and the
-// cells would run together; parsed in the element that held them, they are the table they were.
+// its columns, rows or cells. Parsed as a document, those tags would be dropped as out of place and
+// the cells would run together; parsed in a table, they are the table they were. A row would not
+// do for cells: it ignores the end tags of the rows that follow, and their cells would join the
+// first row.
 GumboTag fragment_context(std::string_view html) {
   std::string name = first_start_tag(html);
   switch (gumbo_tagn_enum(name.data(), static_cast<unsigned>(name.size()))) {
@@ -42,10 +44,10 @@ GumboTag fragment_context(std::string_view html) {
     case GUMBO_TAG_COL:
     case GUMBO_TAG_TBODY:
     case GUMBO_TAG_THEAD:
-    case GUMBO_TAG_TFOOT: return GUMBO_TAG_TABLE;
-    case GUMBO_TAG_TR: return GUMBO_TAG_TBODY;
+    case GUMBO_TAG_TFOOT:
+    case GUMBO_TAG_TR:
     case GUMBO_TAG_TD:
-    case GUMBO_TAG_TH: return GUMBO_TAG_TR;
+    case GUMBO_TAG_TH: return GUMBO_TAG_TABLE;
     default: return GUMBO_TAG_LAST;
   }
 }
@@ -180,14 +182,21 @@ class TreeText {
     if (is_hidden(tag)) return;
     if (tag == GUMBO_TAG_BR) writer_.line_break();
     if (is_block(tag)) writer_.block_edge();
-    if (is_cell(node) && follows_cell(node)) writer_.cell_separator();
+    if (is_cell(node)) writer_.begin_cell(follows_cell(node));
     if (keeps_white_space(tag)) ++preformatted_;
     open_.push_back({&node});
   }
 
   void leave(const GumboNode& node) {
     GumboTag tag = node.v.element.tag;
-    if (is_block(tag)) writer_.block_edge();
+    if (is_cell(node)) writer_.end_cell();
+    // A row ends its line also when it is empty, so that a column pasted into a sheet keeps its
+    // gaps.
+    if (tag == GUMBO_TAG_TR) {
+      writer_.line_break();
+    } else if (is_block(tag)) {
+      writer_.block_edge();
+    }
     if (keeps_white_space(tag)) --preformatted_;
   }
 

@@ -1,5 +1,6 @@
 #include "clipboard/plain_text_writer.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace quorbin::clipboard {
@@ -18,6 +19,7 @@ void PlainTextWriter::begin_content() {
   pending_line_ends_ = 0;
   pending_space_ = false;
   line_open_ = true;
+  begun_cells_ = open_cells_;
 }
 
 void PlainTextWriter::collapsible(std::string_view text) {
@@ -55,6 +57,7 @@ void PlainTextWriter::preformatted(std::string_view text) {
 }
 
 void PlainTextWriter::block_edge() {
+  if (at_cell_start()) return;
   if (line_open_) pending_line_ends_ = 1;
   line_open_ = false;
   pending_space_ = false;
@@ -62,17 +65,28 @@ void PlainTextWriter::block_edge() {
 }
 
 void PlainTextWriter::line_break() {
+  if (at_cell_start()) return;
   ++pending_line_ends_;
   line_open_ = false;
   pending_space_ = false;
   after_word_ = false;
 }
 
-void PlainTextWriter::cell_separator() {
-  pending_space_ = false;
-  begin_content();
-  out_ += '\t';
-  after_word_ = false;
+void PlainTextWriter::begin_cell(bool follows_cell) {
+  if (follows_cell) {
+    pending_space_ = false;
+    begin_content();
+    out_ += '\t';
+    after_word_ = false;
+  }
+  ++open_cells_;
+}
+
+void PlainTextWriter::end_cell() {
+  // Once the cell holds text, the line ends still pending are its own, after its last text.
+  if (!at_cell_start()) pending_line_ends_ = 0;
+  --open_cells_;
+  begun_cells_ = std::min(begun_cells_, open_cells_);
 }
 
 std::string PlainTextWriter::take() && { return std::move(out_); }

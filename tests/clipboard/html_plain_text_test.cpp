@@ -61,6 +61,43 @@ INSTANTIATE_TEST_SUITE_P(
         PastedHtml{"<col width=64><tr><td>Name</td><td>Age</td></tr><tr><td>Bob</td><td>42</td></tr>", "Name\tAge\r\nBob\t42"},
         PastedHtml{"\r\n<!--StartFragment--><TR><td>1</td><td>2</td></TR>", "1\t2"},
         PastedHtml{"<td>1</td><th>2</th>", "1\t2"},
+        // A fragment that starts at a cell keeps its later rows.
+        PastedHtml{"<td>a</td></tr><tr><td>b</td></tr>", "a\r\nb"},
+        PastedHtml{"<th>a</th><td>b</td></tr><tr><td>c</td><td>d</td></tr>", "a\tb\r\nc\td"},
+        // Blocks at a cell's edges end no line: word processors, mail and wikis put paragraphs and
+        // divisions in their cells.
+        PastedHtml{"<table><tr><td><p>Name</p></td><td><p>Qty</p></td></tr>"
+                   "<tr><td><p>Tea</p></td><td><p>2</p></td></tr></table>",
+                   "Name\tQty\r\nTea\t2"},
+        PastedHtml{"<table class=MsoTableGrid border=1 cellspacing=0 cellpadding=0>\r\n <tr>\r\n"
+                   "  <td width=301 valign=top style='width:225.4pt'>\r\n  <p class=MsoNormal>Name<o:p></o:p></p>\r\n"
+                   "  </td>\r\n  <td width=301 valign=top>\r\n  <p class=MsoNormal>Qty<o:p></o:p></p>\r\n  </td>\r\n"
+                   " </tr>\r\n <tr>\r\n  <td>\r\n  <p class=MsoNormal>Tea</p>\r\n  </td>\r\n  <td>\r\n"
+                   "  <p class=MsoNormal>2</p>\r\n  </td>\r\n </tr>\r\n</table>",
+                   "Name\tQty\r\nTea\t2"},
+        PastedHtml{"<table><tr><td><div><div><span>a</span></div></div></td><td><div>b</div><br></td></tr></table>",
+                   "a\tb"},
+        PastedHtml{"<p>Intro</p><table><tr><td><p>x</p></td><td><p>y</p></td></tr></table><p>Outro</p>",
+                   "Intro\r\nx\ty\r\nOutro"},
+        // Only blocks and line breaks between a cell's texts end lines inside its row.
+        PastedHtml{"<table><tr><td>a<p>b</p>c</td><td>d<br>e</td><td><p>f</p><p>g</p></td></tr></table>",
+                   "a\r\nb\r\nc\td\r\ne\tf\r\ng"},
+        PastedHtml{"<table><tr><td>x</td></tr><tr><td><br><br>a<br><br></td><td>b</td></tr></table>", "x\r\na\tb"},
+        // An empty row keeps its line, so that a column keeps its gaps, and a row of empty cells
+        // keeps its tabs. Empty lines at the text's ends still go.
+        PastedHtml{"<table><tr><td>a</td></tr><tr><td></td></tr><tr><td>c</td></tr></table>", "a\r\n\r\nc"},
+        PastedHtml{"<table><tr><td>a</td><td>b</td></tr><tr><td> </td><td><p></p></td></tr><tr></tr>"
+                   "<tr><td>c</td><td>d</td></tr></table>",
+                   "a\tb\r\n\t\r\n\r\nc\td"},
+        PastedHtml{"<p>x</p><table><tr><td></td></tr><tr><td>a</td></tr><tr><td></td></tr><tr><td></td></tr></table>",
+                   "x\r\n\r\na"},
+        PastedHtml{"<table><tr><td></td></tr><tr><td>a</td></tr><tr><td></td></tr></table>b", "a\r\n\r\nb"},
+        // A table in a cell follows the same rules, its rows lines within that cell.
+        PastedHtml{"<table><tr><td>a</td><td><table><tr><td>b</td><td>c</td></tr><tr><td></td></tr>"
+                   "<tr><td>d</td></tr></table></td><td>e</td></tr><tr><td>f</td></tr></table>",
+                   "a\tb\tc\r\n\r\nd\te\r\nf"},
+        PastedHtml{"<table><tr><td>x</td></tr><tr><td><table><tr><td></td></tr></table></td><td>a</td></tr></table>",
+                   "x\r\n\ta"},
         // Markup is never text: attribute values, comments, and what a browser does not show.
         PastedHtml{"<img alt=\"x > y\" src=\"a.png\">Caption", "Caption"},
         PastedHtml{"keep<!-- a > b -->this", "keepthis"},
