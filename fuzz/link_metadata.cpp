@@ -1,7 +1,8 @@
 // Link metadata from any page: every value is non-empty valid UTF-8, the title and description
-// are cut to their lengths, and the site name falls back to the page's host. The two prefix scans never reach past the page, a
-// larger budget never parses less, and the metadata prefix of the metadata prefix is all of it.
-// How long a crafted page keeps the parser busy is watched by libFuzzer's time limit.
+// are cut to their lengths, and the site name falls back to the page's host. The prefix scan never
+// reaches past the page, and the metadata prefix of the metadata prefix is all of it. The parse of
+// the prefix keeps to the parser's limits; how long a crafted page keeps the parser busy is
+// watched by libFuzzer's time limit.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -9,15 +10,14 @@
 #include <string_view>
 
 #include "check.hpp"
+#include "html_bound.hpp"
 #include "link_preview/link_metadata.hpp"
 #include "link_preview/metadata_prefix.hpp"
-#include "util/html_parse_budget.hpp"
 #include "util/url.hpp"
 #include "util/utf8.hpp"
 
 using quorbin::fuzz::check;
 namespace link_preview = quorbin::link_preview;
-namespace util = quorbin::util;
 namespace utf8 = quorbin::utf8;
 
 namespace {
@@ -36,9 +36,7 @@ void check_prefixes(std::string_view html) {
   std::size_t prefix = link_preview::metadata_prefix_length(html);
   check(prefix <= html.size(), "the metadata prefix lies in the page");
   check(link_preview::metadata_prefix_length(html.substr(0, prefix)) == prefix, "the prefix of the prefix is all of it");
-  std::size_t small = util::affordable_length(html, util::PARSE_WORK_BUDGET / 1000);
-  std::size_t full = util::affordable_length(html);
-  check(small <= full && full <= html.size(), "a larger budget never parses less, nor past the page");
+  quorbin::fuzz::check_html_bound(html.substr(0, prefix));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "check.hpp"
+#include "html_bound.hpp"
 #include "clipboard/bmp_encode.hpp"
 #include "clipboard/html_format.hpp"
 #include "clipboard/html_plain_text.hpp"
@@ -103,6 +104,7 @@ void check_read_back(ContentType type, std::string_view item) {
       }
       check(block(os::CF_UNICODETEXT) == text_block(clipboard::html_to_plain_text(item)),
             "the plain text of valid HTML is set beside it");
+      quorbin::fuzz::check_html_bound(clipboard::html_block_fragment(item));
       return;
     }
     case ContentType::Image: {
