@@ -10,8 +10,9 @@
 
 namespace quorbin::fuzz {
 
-// At most 42 formatting elements are reopened for one text, each a node and its vectors.
-inline constexpr std::size_t kArenaBytesPerInputByte = 42 * 512;
+// At most 42 formatting elements are reopened for one text, each a node and its vectors: about
+// 1500 bytes for each byte of "<p>x" after them, the most any markup was seen to take.
+inline constexpr std::size_t kArenaBytesPerInputByte = 4096;
 
 inline void check_html_bound(std::string_view html) {
   const html::HtmlParseLimits limits;

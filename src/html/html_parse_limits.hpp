@@ -7,8 +7,9 @@
 namespace quorbin::html {
 
 struct HtmlParseLimits {
-  // Well past copied pages: a four-mebibyte spreadsheet takes about 130 MB.
-  std::size_t max_bytes = 192u << 20;
+  // Well past copied pages, and with the rest of a paste within 200 MB: a spreadsheet of four
+  // mebibytes of short cells takes about 136 MiB.
+  std::size_t max_bytes = 180u << 20;
   // The pages people copy nest a few dozen elements deep. Each step past an unknown end tag
   // compares names with every element open, so this bounds a parse to about three times what a
   // copied page of its length takes.
