@@ -13,6 +13,7 @@
 #include "os/sim/security_control.hpp"
 #include "store/image_paths.hpp"
 #include "util/base64.hpp"
+#include "util/file_step_recorder.hpp"
 #include "util/uuid.hpp"
 #include "util/log.hpp"
 
@@ -64,6 +65,16 @@ TEST_F(BackupFlow, TheTemporaryFileIsNamedLikeTheTargetAndRemovedOnFailure) {
   EXPECT_FALSE(std::filesystem::exists(file("target.json.tmp")));
   auto unwritable = export_backup(state_, kEverything, file("missing/x.json"), "pw", page_settings_);
   EXPECT_TRUE(unwritable.error().message.starts_with("write backup: ")) << unwritable.error().message;
+}
+
+// An export over an older backup replaces it only once the new one is on the disk, so that a power
+// cut cannot leave the older one's name with nothing behind it.
+TEST_F(BackupFlow, AnExportIsSyncedBeforeItTakesTheOlderBackupsName) {
+  test::write_file(file("backup.json"), "the older backup");
+  test::FileStepRecorder recorder;
+  ASSERT_TRUE(export_backup(state_, {true, false, false, false, false, false, false}, file("backup.json"), std::nullopt,
+                            page_settings_));
+  EXPECT_EQ(recorder.steps(), test::replaced_through(temporary_backup_path(file("backup.json")), file("backup.json")));
 }
 
 TEST_F(BackupFlow, TheVaultNeedsAPassphraseAndNothingIsWrittenWithoutOne) {
