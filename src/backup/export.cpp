@@ -2,14 +2,12 @@
 
 #include <fmt/format.h>
 
-#include <system_error>
-
 #include <nlohmann/json.hpp>
 
 #include "backup/document.hpp"
 #include "backup/export_rows.hpp"
-#include "util/file_access.hpp"
 #include "util/path_text.hpp"
+#include "util/replace_file.hpp"
 #include "util/time.hpp"
 
 namespace quorbin::backup {
@@ -36,14 +34,11 @@ Result<EncryptedBlob> sealed_vault(AppState& state, const BackupScope& scope, co
 
 // The temporary file may hold the history in clear text, so it never outlives a failed write.
 Result<void> write_through_temporary(const std::filesystem::path& target, std::string_view bytes) {
-  const std::filesystem::path temporary = temporary_backup_path(target);
-  auto abandon = [&](const Error& error, std::string_view step) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    return std::unexpected(error.prefixed(step));
-  };
-  if (auto written = util::write_file(temporary, bytes); !written) return abandon(written.error(), "write backup");
-  if (auto renamed = util::rename_over(temporary, target); !renamed) return abandon(renamed.error(), "finalize backup");
+  auto replaced = util::replace_file(target, temporary_backup_path(target), bytes);
+  if (!replaced) {
+    const bool renaming = replaced.error().step == util::ReplaceFailure::Step::Rename;
+    return std::unexpected(replaced.error().error.prefixed(renaming ? "finalize backup" : "write backup"));
+  }
   return {};
 }
 

@@ -1,12 +1,14 @@
 #include "backup/import_settings.hpp"
 
 #include <algorithm>
-#include <array>
-#include <utility>
+#include <cstddef>
+#include <mutex>
+#include <span>
+#include <string>
+#include <vector>
 
-#include "host/global_shortcut.hpp"
+#include "global_slots.hpp"
 #include "store/settings_files.hpp"
-#include "util/crash.hpp"
 
 namespace quorbin::backup {
 namespace {
@@ -14,16 +16,32 @@ namespace {
 constexpr std::uint32_t kMaxRetentionDays = 365;
 constexpr std::uint32_t kMaxContentSizeMb = 100;
 
-// Unregisters the current combination and registers the new one; when that is refused the
-// current one is registered again and stays.
-void reregister(host::GlobalShortcut& plugin, Locked<HotKey>& cell, const HotKey& next) {
-  std::lock_guard lock(cell.mutex);
-  (void)plugin.unregister_hotkey(cell.value);
-  if (plugin.register_hotkey(next)) {
-    cell.value = next;
-  } else {
-    (void)plugin.register_hotkey(cell.value);
+// The backup's global combinations take the place of the current ones all together or not at all:
+// when one does not parse or is refused, every slot keeps the combination it had. They are all
+// freed first, so that two ids that trade their combinations are not refused each other's.
+bool register_backup_globals(const host::App& app, AppState& state, const ShortcutMap& shortcuts) {
+  std::vector<Locked<HotKey>*> slots;
+  std::vector<HotKey> next;
+  for (const auto& global : GLOBAL_SLOTS) {
+    auto combo = shortcuts.find(std::string(global.id));
+    if (combo == shortcuts.end()) continue;
+    const ParsedAccelerator parsed = parse_accelerator(combo->second);
+    if (parsed.key == KEY_NONE) return false;
+    slots.push_back((state.*global.slot).get());
+    next.push_back(make_hotkey(parsed));
   }
+  if (slots.empty()) return true;
+  auto& plugin = shortcut_plugin(app);
+  const std::vector<HotKey> previous = unregister_slots(plugin, slots);
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    if (register_into(plugin, *slots[i], next[i])) continue;
+    // Those taken so far are given up before the previous ones come back, which may be among
+    // them; the refused one was never registered, so it is not unregistered.
+    (void)unregister_slots(plugin, std::span(slots).first(i));
+    for (std::size_t j = 0; j < slots.size(); ++j) (void)register_into(plugin, *slots[j], previous[j]);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -58,33 +76,25 @@ void apply_settings(AppState& state, const ImportedSettings& settings,
 
 std::uint32_t apply_shortcuts(host::App& app, AppState& state, const ShortcutMap& shortcuts,
                               const std::optional<std::filesystem::path>& data_dir) {
-  std::uint32_t applied = 0;
+  ShortcutMap taken = shortcuts;
+  if (!register_backup_globals(app, state, shortcuts))
+    std::erase_if(taken, [](const auto& entry) { return global_slot(entry.first) != nullptr; });
+  const auto applied = static_cast<std::uint32_t>(taken.size());
+  ShortcutMap copy;
   {
     std::lock_guard lock(state.shortcuts->mutex);
-    state.shortcuts->value = shortcuts;
-    (void)store::save_shortcuts(data_dir, state.shortcuts->value);
-    applied = static_cast<std::uint32_t>(state.shortcuts->value.size());
-  }
-
-  if (!shortcuts.empty()) {
-    auto* plugin = app.plugin<host::GlobalShortcut>();
-    if (plugin == nullptr) crash("import_backup: the global-shortcut plugin is not installed");
-    const std::array<std::pair<std::string_view, Locked<HotKey>*>, 3> globals{{
-        {SHORTCUT_DOCK_TOGGLE, state.hotkey_dock_toggle.get()},
-        {SHORTCUT_CLEAR_HISTORY, state.hotkey_clear_history.get()},
-        {SHORTCUT_QUICKPASTE_TOGGLE, state.hotkey_quickpaste.get()},
-    }};
-    for (const auto& [id, cell] : globals) {
-      auto combo = shortcuts.find(std::string(id));
-      if (combo == shortcuts.end()) continue;
-      const ParsedAccelerator parsed = parse_accelerator(combo->second);
-      if (parsed.key == KEY_NONE) continue;
-      reregister(*plugin, *cell, make_hotkey(parsed));
+    // A global id keeps its entry unless the backup's combination for it was registered, so that
+    // the next start registers what works now.
+    for (const auto& global : GLOBAL_SLOTS) {
+      const std::string id(global.id);
+      auto current = state.shortcuts->value.find(id);
+      if (!taken.contains(id) && current != state.shortcuts->value.end()) taken.insert(*current);
     }
+    state.shortcuts->value = std::move(taken);
+    (void)store::save_shortcuts(data_dir, state.shortcuts->value);
+    copy = state.shortcuts->value;
   }
-
-  std::lock_guard lock(state.shortcuts->mutex);
-  (void)emit_shortcuts_changed(app, state.shortcuts->value);
+  (void)emit_shortcuts_changed(app, copy);
   return applied;
 }
 

@@ -15,9 +15,11 @@ namespace quorbin::backup {
 void apply_settings(AppState& state, const ImportedSettings& settings,
                     const std::optional<std::filesystem::path>& data_dir);
 
-// Replaces the whole map, writes shortcuts.json, re-registers the global shortcuts the map names
-// through the global-shortcut plugin (an invalid or refused combination keeps the old one) and
-// sends "quorbin-shortcuts-changed". Answers the number of entries.
+// Registers the global combinations that the backup names, all of them or, when one does not
+// parse or is refused, none; then the map takes the backup's entries, but for the global ids whose
+// combinations were not registered and those the backup does not name, which keep their entries.
+// Writes shortcuts.json, sends "quorbin-shortcuts-changed" and answers how many of the backup's
+// entries the map took.
 std::uint32_t apply_shortcuts(host::App& app, AppState& state, const ShortcutMap& shortcuts,
                               const std::optional<std::filesystem::path>& data_dir);
 

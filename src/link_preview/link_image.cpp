@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <fstream>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -12,6 +11,7 @@
 #include "image/resample.hpp"
 #include "image/webp.hpp"
 #include "util/path_text.hpp"
+#include "util/replace_file.hpp"
 
 namespace quorbin::link_preview {
 namespace {
@@ -54,20 +54,7 @@ std::optional<std::string> write_link_image(const std::filesystem::path& thumbna
 
   const std::string name = link_image_file_name(id);
   const std::filesystem::path temporary = folder / util::path_from_utf8(fmt::format("{}.{}.tmp", name, next_temporary++));
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(webp.data(), static_cast<std::streamsize>(webp.size()));
-    out.close();
-    if (!out) {
-      std::filesystem::remove(temporary, error);
-      return std::nullopt;
-    }
-  }
-  std::filesystem::rename(temporary, folder / util::path_from_utf8(name), error);
-  if (error) {
-    std::filesystem::remove(temporary, error);
-    return std::nullopt;
-  }
+  if (!util::replace_file(folder / util::path_from_utf8(name), temporary, webp)) return std::nullopt;
   return fmt::format("{}\\{}", LINK_IMAGE_FOLDER, name);
 }
 

@@ -4,15 +4,16 @@
 #include <charconv>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "util/file_access.hpp"
 #include "util/json_reader.hpp"
 #include "util/json_writer.hpp"
 #include "util/path_text.hpp"
 #include "util/read_file.hpp"
+#include "util/replace_file.hpp"
 #include "util/utf8.hpp"
 
 namespace quorbin::store {
@@ -27,19 +28,13 @@ constexpr std::string_view kPasteModeFile = "paste_mode.txt";
 constexpr std::string_view kMonitoringEnabledFile = "monitoring_enabled.txt";
 constexpr std::string_view kShortcutsFile = "shortcuts.json";
 
-// Writes a temporary file beside the target and renames it over the target, so that readers
-// (and the next start) see either the old content or the new, never a part of it.
-Result<void> replace_file(const std::optional<fs::path>& data_dir, std::string_view name, std::string_view content) {
+// Through a temporary file beside the target, so that readers, and the next start after a crash,
+// see either the old content or the new, never a part of it.
+Result<void> save_file(const std::optional<fs::path>& data_dir, std::string_view name, std::string_view content) {
   if (!data_dir) return {};
-  fs::path target = *data_dir / util::path_from_utf8(name);
-  fs::path temporary = *data_dir / util::path_from_utf8(fmt::format("{}.tmp", name));
-  auto abandon = [&](Error error) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    return std::unexpected(std::move(error));
-  };
-  if (auto written = util::write_file(temporary, content); !written) return abandon(written.error());
-  if (auto renamed = util::rename_over(temporary, target); !renamed) return abandon(renamed.error());
+  auto replaced = util::replace_file(*data_dir / util::path_from_utf8(name),
+                                     *data_dir / util::path_from_utf8(fmt::format("{}.tmp", name)), content);
+  if (!replaced) return std::unexpected(std::move(replaced.error().error));
   return {};
 }
 
@@ -65,7 +60,7 @@ std::optional<T> load_number(const fs::path& data_dir, std::string_view name) {
 }
 
 Result<void> save_number(const std::optional<fs::path>& data_dir, std::string_view name, std::uint32_t value) {
-  return replace_file(data_dir, name, fmt::format("{}", value));
+  return save_file(data_dir, name, fmt::format("{}", value));
 }
 
 }  // namespace
@@ -83,13 +78,13 @@ Result<void> save_paste_mode(const std::optional<fs::path>& data_dir, std::uint8
   return save_number(data_dir, kPasteModeFile, mode);
 }
 Result<void> save_monitoring_enabled(const std::optional<fs::path>& data_dir, bool enabled) {
-  return replace_file(data_dir, kMonitoringEnabledFile, enabled ? "1" : "0");
+  return save_file(data_dir, kMonitoringEnabledFile, enabled ? "1" : "0");
 }
 
 Result<void> save_shortcuts(const std::optional<fs::path>& data_dir, const ShortcutMap& shortcuts) {
   nlohmann::ordered_json object = nlohmann::ordered_json::object();
   for (const auto& [id, combo] : shortcuts) object[id] = combo;
-  return replace_file(data_dir, kShortcutsFile, json::write_pretty(object));
+  return save_file(data_dir, kShortcutsFile, json::write_pretty(object));
 }
 
 std::optional<std::uint32_t> load_history_retention(const fs::path& data_dir) {

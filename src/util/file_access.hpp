@@ -20,7 +20,12 @@ Result<std::string> read_file_up_to(const std::filesystem::path& path, std::uint
 // the system when it succeeds.
 Result<> write_file(const std::filesystem::path& path, std::string_view bytes);
 
-// Renames `from` to `to`, replacing a file that `to` names.
+// As write_file, and the bytes are on the disk when it succeeds, not only in the system's cache.
+Result<> write_and_sync_file(const std::filesystem::path& path, std::string_view bytes);
+
+// Renames `from` to `to`, replacing a file that `to` names, and returns once the new name is on
+// the disk: on Windows the move is written through, elsewhere the folder of `to` is synced after
+// it. When only that sync fails, the file has its new name all the same.
 Result<> rename_over(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // Makes the folder and every missing folder above it; one that exists already is success.

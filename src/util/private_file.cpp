@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "util/file_steps.hpp"
 #include "util/private_file.hpp"
 
 namespace quorbin::util {
@@ -27,7 +28,13 @@ Result<> create_private_file(const std::filesystem::path& path, std::string_view
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0) return fail("cannot create {}: {}", util::path_to_utf8(path), std::strerror(errno));
   auto written = write_all(fd, contents);
-  if (written && ::fsync(fd) != 0) written = fail("{}", std::strerror(errno));
+  if (written) {
+    note_file_step(FileStep::Write, path);
+    if (::fsync(fd) != 0)
+      written = fail("{}", std::strerror(errno));
+    else
+      note_file_step(FileStep::Sync, path);
+  }
   ::close(fd);
   return written;
 }

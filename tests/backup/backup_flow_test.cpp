@@ -2,19 +2,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backup/backup_fixture.hpp"
 #include "backup/export.hpp"
 #include "backup/import.hpp"
 #include "backup/peek.hpp"
 #include "backup/read_file.hpp"
 #include "card/card_commands.hpp"
 #include "card/credential_commands.hpp"
-#include "card/vault_fixture.hpp"
-#include "host/global_shortcut.hpp"
-#include "host/app_fixture.hpp"
 #include "image/png.hpp"
 #include "os/sim/security_control.hpp"
 #include "store/image_paths.hpp"
 #include "util/base64.hpp"
+#include "util/file_step_recorder.hpp"
 #include "util/uuid.hpp"
 #include "util/log.hpp"
 
@@ -28,42 +27,7 @@ using test::test_id;
 constexpr std::string_view kSecret = "SECRET-4242-PASS";
 const BackupScope kEverything{true, true, true, true, true, true, true};
 
-class BackupFlow : public test::VaultTest {
- protected:
-  BackupFlow() {
-    host::Builder builder;
-    builder.plugin(std::make_unique<host::GlobalShortcut>(host::ShortcutHandler{}));
-    running_.emplace(std::move(builder), host::testing::context_with({}));
-    app_ = running_->app();
-    app_->pages().attach(page_);
-    // The shell creates the data folder at start-up.
-    std::filesystem::create_directories(app_->data_folder().value());
-  }
-
-  std::filesystem::path file(std::string name) const { return sandbox_.root() / name; }
-  void seed_row(int n, std::string data, std::string content_type = "plainText", bool pinned = false,
-                std::optional<std::string> deleted_at = std::nullopt) {
-    test::seed(store(), SeedRow{test_id(n), std::move(data), fmt::format("2024-01-01T00:00:{:02}+00:00", n),
-                                std::move(content_type), pinned, std::move(deleted_at)});
-  }
-  Result<ImportSummary> import(const std::filesystem::path& path, std::optional<std::string> passphrase) {
-    return import_backup(*app_, state_, [this](const util::Uuid& id, std::string url) {
-      previews_.emplace_back(util::to_hyphenated(id), std::move(url));
-    }, path, passphrase);
-  }
-  std::vector<std::string> event_names() const {
-    std::vector<std::string> names;
-    for (const auto& [event, payload] : page_->events()) names.push_back(event);
-    return names;
-  }
-  nlohmann::json read_json(const std::filesystem::path& path) { return nlohmann::json::parse(test::read_file(path)); }
-
-  std::optional<host::testing::RunningApp> running_;
-  std::optional<host::App> app_;
-  std::shared_ptr<host::testing::RecordingPage> page_ = std::make_shared<host::testing::RecordingPage>("main");
-  std::vector<std::pair<std::string, std::string>> previews_;
-  nlohmann::json page_settings_ = nlohmann::json::parse(R"({"theme":"dark"})");
-};
+using backup_testing::BackupFlow;
 
 TEST_F(BackupFlow, ExportSelectsRowsByScopeOldestFirstAndNeverVaultRows) {
   seed_row(3, "unpinned");
@@ -103,6 +67,16 @@ TEST_F(BackupFlow, TheTemporaryFileIsNamedLikeTheTargetAndRemovedOnFailure) {
   EXPECT_TRUE(unwritable.error().message.starts_with("write backup: ")) << unwritable.error().message;
 }
 
+// An export over an older backup replaces it only once the new one is on the disk, so that a power
+// cut cannot leave the older one's name with nothing behind it.
+TEST_F(BackupFlow, AnExportIsSyncedBeforeItTakesTheOlderBackupsName) {
+  test::write_file(file("backup.json"), "the older backup");
+  test::FileStepRecorder recorder;
+  ASSERT_TRUE(export_backup(state_, {true, false, false, false, false, false, false}, file("backup.json"), std::nullopt,
+                            page_settings_));
+  EXPECT_EQ(recorder.steps(), test::replaced_through(temporary_backup_path(file("backup.json")), file("backup.json")));
+}
+
 TEST_F(BackupFlow, TheVaultNeedsAPassphraseAndNothingIsWrittenWithoutOne) {
   for (std::optional<std::string> passphrase : {std::optional<std::string>(), std::optional<std::string>("")}) {
     auto failed = export_backup(state_, {false, false, false, false, false, true, false}, file("v.json"), passphrase,
@@ -134,21 +108,23 @@ TEST_F(BackupFlow, ExportAndImportCarryEverythingAndSecretsNeverReachTheLog) {
   auto peek = peek_backup(file("all.json")).value();
   EXPECT_EQ(to_json(peek), R"({"version":1,"hasEncryptedPayload":true,"hasSettings":true,"hasShortcuts":true,"itemCount":2})");
 
-  // Into an empty program of another user: rows, vault, settings and shortcuts come back.
+  // Into an empty program of another user: rows, vault, settings and the page's own shortcut come
+  // back; the global ones are taken all together or not at all, and F13 does not parse.
   test::exec(store(), "DELETE FROM clipboard_items");
   os::sim::set_current_user("restored");
   state_.trash_retention_days->store(7);
   const HotKey old_dock = state_.hotkey_dock_toggle->value;
+  const HotKey old_quickpaste = state_.hotkey_quickpaste->value;
   auto summary = import(file("all.json"), std::string(kSecret));
   ASSERT_TRUE(summary) << summary.error().message;
-  EXPECT_EQ(to_json(*summary), R"({"settingsApplied":true,"shortcutsApplied":3,"itemsImported":2,"itemsSkipped":0,)"
+  EXPECT_EQ(to_json(*summary), R"({"settingsApplied":true,"shortcutsApplied":1,"itemsImported":2,"itemsSkipped":0,)"
                                R"("accountsImported":1,"cardsImported":1,"frontendSettings":{"theme":"dark"}})");
   EXPECT_EQ(card::reveal_card_number(state_, card_id).value(), "4242424242424242");
   EXPECT_EQ(card::reveal_credential_password(state_, account_id).value(), kSecret);
   EXPECT_EQ(state_.trash_retention_days->load(), 3u);
-  EXPECT_EQ(state_.hotkey_dock_toggle->value, old_dock);  // F13 does not parse
-  EXPECT_EQ(state_.hotkey_quickpaste->value, make_hotkey(parse_accelerator("Alt+Q")));
-  EXPECT_TRUE(app_->plugin<host::GlobalShortcut>()->is_registered(state_.hotkey_quickpaste->value));
+  EXPECT_EQ(state_.hotkey_dock_toggle->value, old_dock);
+  EXPECT_EQ(state_.hotkey_quickpaste->value, old_quickpaste);
+  EXPECT_FALSE(app_->plugin<host::GlobalShortcut>()->is_registered(make_hotkey(parse_accelerator("Alt+Q"))));
   EXPECT_EQ(previews_, (std::vector<std::pair<std::string, std::string>>{{test_id(3), "https://example.com/"}}));
   EXPECT_TRUE(std::ranges::any_of(capture.records(), [](const log::Record& r) {
     return r.level == log::Level::Warn &&

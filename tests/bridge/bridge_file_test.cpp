@@ -5,7 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "bridge/bridge_fixture.hpp"
+#include "host/bridge/bridge_file.hpp"
 #include "host/bridge/token.hpp"
+#include "util/file_step_recorder.hpp"
+#include "util/scratch_file.hpp"
 
 namespace quorbin::bridge_testing {
 namespace {
@@ -22,6 +25,16 @@ TEST_F(BridgeFile, HoldsTheUrlAndTokenForTheOwnerAlone) {
   auto written = nlohmann::json::parse(in);
   EXPECT_EQ(written, (nlohmann::json{{"url", "http://127.0.0.1:" + std::to_string(port())}, {"token", token()}}));
   EXPECT_FALSE(std::filesystem::exists(path.string() + ".tmp"));
+}
+
+// Synced before its rename, as every file is that takes another's name, and its folder after it, so
+// that a power cut leaves the last run's file or this one's.
+TEST(BridgeFileOnDisk, ReachesTheDiskBeforeItsNameAndItsNameAfterIt) {
+  const auto folder = test::scratch_file("data");
+  test::FileStepRecorder recorder;
+  auto written = host::bridge::write_bridge_file(folder, "http://127.0.0.1:4311", "token");
+  ASSERT_TRUE(written) << written.error().message;
+  EXPECT_EQ(recorder.steps(), test::replaced_through(folder / "bridge.json.tmp", folder / "bridge.json"));
 }
 
 TEST_F(BridgeFile, TheUrlIsLoggedAndTheTokenNever) {

@@ -26,6 +26,20 @@ class Shortcuts : public testing::CommandFixture {
     std::lock_guard lock(state_.shortcuts->mutex);
     return state_.shortcuts->value;
   }
+  // The slot as start-up leaves it: holding the combination, registered.
+  void start_with(Locked<HotKey>& slot, std::string_view combo) {
+    slot.value = make_hotkey(parse_accelerator(combo));
+    ASSERT_TRUE(plugin().register_hotkey(slot.value)) << combo;
+  }
+  // Every slot holds its default, registered.
+  void expect_defaults_registered() {
+    for (auto [slot, combo] : {std::pair{state_.hotkey_dock_toggle, "Ctrl+Shift+V"},
+                               {state_.hotkey_clear_history, "Ctrl+Shift+Delete"},
+                               {state_.hotkey_quickpaste, "Ctrl+`"}}) {
+      EXPECT_EQ(slot->value, make_hotkey(parse_accelerator(combo))) << combo;
+      EXPECT_TRUE(plugin().is_registered(slot->value)) << combo;
+    }
+  }
   std::string shortcuts_file() {
     std::ifstream in(data_dir_ / "shortcuts.json");
     std::stringstream s;
@@ -78,8 +92,7 @@ class RefusedShortcut : public Shortcuts, public ::testing::WithParamInterface<R
     // The id's default, registered as start-up leaves it.
     bool clear = id == SHORTCUT_CLEAR_HISTORY;
     slot_ = clear ? state_.hotkey_clear_history.get() : state_.hotkey_quickpaste.get();
-    slot_->value = make_hotkey(parse_accelerator(DEFAULT_SHORTCUTS[clear ? 1 : 2].combo));
-    ASSERT_TRUE(plugin().register_hotkey(slot_->value));
+    start_with(*slot_, DEFAULT_SHORTCUTS[clear ? 1 : 2].combo);
   }
   Locked<HotKey>* slot_ = state_.hotkey_dock_toggle.get();
 };
@@ -139,12 +152,27 @@ TEST_F(Shortcuts, ResetEmptiesTheMapAndRegistersTheDefaults) {
   EXPECT_EQ(call("get_shortcuts").value, nlohmann::json::object());
   EXPECT_EQ(nlohmann::json::parse(shortcuts_file()), nlohmann::json::object());
   EXPECT_EQ(page_->events().back(), (std::pair<std::string, std::string>{"quorbin-shortcuts-changed", "{}"}));
-  for (auto [slot, combo] : {std::pair{state_.hotkey_dock_toggle, "Ctrl+Shift+V"},
-                             {state_.hotkey_clear_history, "Ctrl+Shift+Delete"}, {state_.hotkey_quickpaste, "Ctrl+`"}}) {
-    EXPECT_EQ(slot->value, make_hotkey(parse_accelerator(combo))) << combo;
-    EXPECT_TRUE(plugin().is_registered(slot->value)) << combo;
-  }
+  expect_defaults_registered();
   EXPECT_FALSE(plugin().is_registered(make_hotkey(parse_accelerator("Ctrl+B"))));
+}
+
+// Clear history moves to Ctrl+Alt+K, then Quick Paste takes Ctrl+Shift+Delete, Clear history's
+// default, now free. A reset that freed one slot and registered its default in turn would find
+// that default still held by Quick Paste's slot.
+TEST_F(Shortcuts, AResetAfterOneIdTookAnothersDefaultRegistersEveryDefault) {
+  start_with(*state_.hotkey_clear_history, "Ctrl+Shift+Delete");
+  start_with(*state_.hotkey_quickpaste, "Ctrl+`");
+  ASSERT_TRUE(call("set_shortcut", R"({"id": "dock.clearHistory", "combo": "Ctrl+Alt+K"})").ok);
+  ASSERT_TRUE(call("set_shortcut", R"({"id": "quickpaste.toggle", "combo": "Ctrl+Shift+Delete"})").ok);
+  ASSERT_TRUE(call("reset_shortcuts").ok);
+
+  expect_defaults_registered();
+  // The system has the three and no other, and the key reaches the program.
+  os::sim::Desktop desktop;
+  EXPECT_EQ(desktop.hotkeys().size(), 3u);
+  const auto clear = host::to_win32(state_.hotkey_clear_history->value);
+  ASSERT_TRUE(clear);
+  EXPECT_TRUE(desktop.press_hotkey(clear->modifiers, clear->vk));
 }
 
 }  // namespace

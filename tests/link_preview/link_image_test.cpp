@@ -4,6 +4,7 @@
 #include "link_preview/images.hpp"
 #include "link_preview/link_image.hpp"
 #include "store/store_test_support.hpp"
+#include "util/file_step_recorder.hpp"
 
 namespace quorbin::link_preview {
 namespace {
@@ -56,6 +57,19 @@ TEST(LinkImage, WritesUnderLinksAndReplacesAnOlderFile) {
   EXPECT_EQ(quorbin::test::read_file(dir.path() / "links" / link_image_file_name(id)), "second");
   // Nothing but the image is left in the folder.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path() / "links"), {}), 1);
+}
+
+TEST(LinkImage, TheImageIsSyncedBeforeItTakesItsName) {
+  quorbin::test::TempDir dir;
+  auto id = *util::parse_uuid(quorbin::test::test_id(3));
+  const auto target = dir.path() / "links" / link_image_file_name(id);
+  quorbin::test::FileStepRecorder recorder;
+  ASSERT_TRUE(write_link_image(dir.path(), id, "image"));
+  auto steps = recorder.steps();
+  ASSERT_FALSE(steps.empty());
+  const auto temporary = steps[0].second;  // named after the image and a counter
+  EXPECT_EQ(temporary.parent_path(), target.parent_path());
+  EXPECT_EQ(steps, quorbin::test::replaced_through(temporary, target));
 }
 
 TEST(LinkImage, AnUnwritableFolderGivesNoPath) {

@@ -7,16 +7,19 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
 #include "store/settings_files.hpp"
+#include "util/file_step_recorder.hpp"
 
 namespace quorbin::store {
 namespace {
@@ -171,6 +174,24 @@ TEST_F(SettingsFiles, ShortcutsAreWrittenIndentedInTheMapsOwnOrder) {
   EXPECT_EQ(contents("shortcuts.json"), expected);
   EXPECT_EQ(load_shortcuts(dir_), three);
   EXPECT_EQ(files(), std::set<std::string>{"shortcuts.json"});
+}
+
+// A setting written in the seconds before a power cut must not come back empty, and so fall back
+// to its default: each file's bytes reach the disk before it takes its name.
+TEST_F(SettingsFiles, EveryFileIsSyncedBeforeItsRenameAndItsFolderAfterIt) {
+  const std::pair<std::string, std::function<Result<void>()>> writers[] = {
+      {"history_retention.txt", [&] { return save_history_retention(dir_, 30); }},
+      {"trash_retention.txt", [&] { return save_trash_retention(dir_, 7); }},
+      {"max_content_size.txt", [&] { return save_max_content_size(dir_, 10); }},
+      {"paste_mode.txt", [&] { return save_paste_mode(dir_, 1); }},
+      {"monitoring_enabled.txt", [&] { return save_monitoring_enabled(dir_, false); }},
+      {"shortcuts.json", [&] { return save_shortcuts(dir_, ShortcutMap{{"dock.toggle", "Ctrl+Shift+V"}}); }},
+  };
+  for (const auto& [name, save] : writers) {
+    test::FileStepRecorder recorder;
+    ASSERT_TRUE(save()) << name;
+    EXPECT_EQ(recorder.steps(), test::replaced_through(dir_ / (name + ".tmp"), dir_ / name)) << name;
+  }
 }
 
 TEST_F(SettingsFiles, WithoutADataFolderWritersSucceedAndWriteNothing) {

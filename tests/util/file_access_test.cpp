@@ -6,6 +6,8 @@
 #include <string>
 
 #include "util/file_access.hpp"
+#include "util/file_step_recorder.hpp"
+#include "util/replace_file.hpp"
 #include "util/scratch_file.hpp"
 
 namespace quorbin::util {
@@ -90,6 +92,46 @@ TEST(FileAccess, FailuresAreTheCLibrarysText) {
     EXPECT_EQ(result.error().message, c.text) << c.what;
   }
   EXPECT_EQ(contents(file), "{}") << "a failed rename leaves both files";
+}
+
+// A power cut after the rename but before the system wrote its cache could leave the new name
+// with no bytes behind it, unless the bytes reached the disk first.
+TEST(ReplaceFile, TheBytesReachTheDiskBeforeTheRenameAndTheRenameReachesItToo) {
+  const fs::path target = scratch_file("settings.json");
+  const fs::path temporary = scratch_file("settings.json.tmp");
+  std::ofstream(target, std::ios::binary) << "old";
+  test::FileStepRecorder recorder;
+  ASSERT_TRUE(replace_file(target, temporary, "new"));
+  EXPECT_EQ(recorder.steps(), test::replaced_through(temporary, target));
+  EXPECT_EQ(contents(target), "new");
+  EXPECT_FALSE(fs::exists(temporary));
+}
+
+TEST(ReplaceFile, AFailureNamesItsStepAndLeavesNoTemporaryFile) {
+  const fs::path folder = scratch_file("folder");
+  fs::create_directories(folder / "inside");
+  struct Case {
+    const char* what;
+    fs::path target;
+    fs::path temporary;
+    ReplaceFailure::Step step;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"a temporary file in a missing folder", scratch_file("a.json"), scratch_file("gone") / "a.json.tmp",
+       ReplaceFailure::Step::Write, "No such file or directory"},
+      {"a target that is a folder holding files", folder, scratch_file("folder.tmp"), ReplaceFailure::Step::Rename,
+       "Is a directory"},
+  };
+  for (const Case& c : cases) {
+    auto replaced = replace_file(c.target, c.temporary, "new");
+    ASSERT_FALSE(replaced) << c.what;
+    EXPECT_EQ(replaced.error().step, c.step) << c.what;
+    EXPECT_EQ(replaced.error().error.message, c.text) << c.what;
+    EXPECT_FALSE(fs::exists(c.temporary)) << c.what;
+  }
+  EXPECT_FALSE(fs::exists(scratch_file("a.json")));
+  EXPECT_TRUE(fs::is_directory(folder / "inside"));
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ inline constexpr std::string_view kBridgeFileName = "bridge.json";
 std::string bridge_url(std::uint16_t port);
 
 // Writes {"url","token"} readable by the owner alone, through a temporary file renamed over the
-// target, so a reader never sees half a file or a moment with wider permissions.
+// target, so a reader never sees half a file or a moment with wider permissions; the file and then
+// its new name reach the disk before it answers.
 Result<std::filesystem::path> write_bridge_file(const std::filesystem::path& folder, std::string_view url,
                                                 std::string_view token);
 

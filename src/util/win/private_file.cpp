@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include "util/file_steps.hpp"
 #include "util/path_text.hpp"
 #include "util/win/file_handle.hpp"
 #include "util/win/last_error.hpp"
@@ -15,7 +16,9 @@ Result<> create_private_file(const std::filesystem::path& path, std::string_view
   auto file = open_file_handle(path, GENERIC_WRITE, CREATE_NEW);
   if (!file) return fail("cannot create {}: {}", util::path_to_utf8(path), file.error().message);
   if (auto written = write_all(file->get(), contents); !written) return written;
+  note_file_step(FileStep::Write, path);
   if (!::FlushFileBuffers(file->get())) return fail(last_error_text());
+  note_file_step(FileStep::Sync, path);
   return {};
 }
 
