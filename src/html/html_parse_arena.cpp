@@ -76,13 +76,14 @@ void* HtmlParseArena::allocate(std::size_t size) {
 }
 
 Mark* HtmlParseArena::mark_of(const void* address) {
-  const auto* at = static_cast<const std::byte*>(address);
+  // Compared as numbers: the address may lie in none of the chunks.
+  const auto at = reinterpret_cast<std::uintptr_t>(address);
+  if ((at & (kAlign - 1)) != 0) return nullptr;
   for (auto chunk = chunks_.rbegin(); chunk != chunks_.rend(); ++chunk) {
-    const std::byte* begin = chunk->memory.get();
+    const auto begin = reinterpret_cast<std::uintptr_t>(chunk->memory.get());
     if (at < begin + kMarkSize || at >= begin + chunk->size) continue;
-    if ((reinterpret_cast<std::uintptr_t>(at) & (kAlign - 1)) != 0) return nullptr;
-    auto* mark = reinterpret_cast<Mark*>(const_cast<std::byte*>(at - kMarkSize));
-    return mark->check == check_word(at) ? mark : nullptr;
+    auto* mark = reinterpret_cast<Mark*>(chunk->memory.get() + (at - begin - kMarkSize));
+    return mark->check == check_word(address) ? mark : nullptr;
   }
   return nullptr;
 }
