@@ -88,22 +88,22 @@ Mark* HtmlParseArena::mark_of(const void* address) {
   return nullptr;
 }
 
-// Gives the node at `node` its depth once the parser has set its kind and, for an element, its
-// parent. False when the element is nested past the limit, or hangs from something that is no
-// node of this parse, which no tree the parser builds does.
-bool HtmlParseArena::resolve(std::byte* node) {
-  auto type = read_field<unsigned>(node, offsetof(GumboNode, type));
+// Gives the node at `node`, of kind `type` and hung from `parent`, its depth. False when the
+// element is nested past the limit, or hangs from something that is no node of this parse, which
+// no tree the parser builds does.
+bool HtmlParseArena::resolve(std::byte* node, unsigned type, const GumboNode* parent) {
   Mark* mark = mark_of(node);
   if (type == GUMBO_NODE_DOCUMENT) {
     mark->depth = 0;
     return true;
   }
   if (type != GUMBO_NODE_ELEMENT && type != GUMBO_NODE_TEMPLATE) return true;
-  const Mark* parent = mark_of(read_field<const GumboNode*>(node, offsetof(GumboNode, parent)));
-  if (!parent || parent->depth == kUnresolved) return false;
+  const Mark* parent_mark = mark_of(parent);
+  if (!parent_mark || parent_mark->depth == kUnresolved) return false;
   auto space = read_field<unsigned>(node, offsetof(GumboNode, v.element.tag_namespace));
-  mark->depth = static_cast<std::uint16_t>(parent->depth + 1);
-  mark->foreign_run = space == GUMBO_NAMESPACE_HTML ? 0 : static_cast<std::uint16_t>(parent->foreign_run + 1);
+  mark->depth = static_cast<std::uint16_t>(parent_mark->depth + 1);
+  mark->foreign_run =
+      space == GUMBO_NAMESPACE_HTML ? 0 : static_cast<std::uint16_t>(parent_mark->foreign_run + 1);
   deepest_ = std::max<unsigned>(deepest_, mark->depth);
   return mark->depth <= limits_.max_depth && mark->foreign_run <= limits_.max_foreign_depth;
 }
@@ -114,12 +114,13 @@ bool HtmlParseArena::follow_new_nodes() {
   std::size_t waiting = 0;
   for (std::byte* node : pending_) {
     auto type = read_field<unsigned>(node, offsetof(GumboNode, type));
+    auto parent = read_field<const GumboNode*>(node, offsetof(GumboNode, parent));
     bool element = type == GUMBO_NODE_ELEMENT || type == GUMBO_NODE_TEMPLATE;
-    if (element && read_field<const GumboNode*>(node, offsetof(GumboNode, parent)) == nullptr) {
+    if (element && parent == nullptr) {
       pending_[waiting++] = node;
       continue;
     }
-    if (!resolve(node)) return false;
+    if (!resolve(node, type, parent)) return false;
   }
   pending_.resize(waiting);
   return waiting <= kMaxPending;

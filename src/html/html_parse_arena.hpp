@@ -4,6 +4,8 @@
 // it follows the depth of the parser's element nodes through the parent of each, so that it can
 // refuse an element nested deeper than a limit: the depth is what each of the parser's steps
 // costs, and the parser offers no limit of its own.
+#include <gumbo.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -41,7 +43,7 @@ class HtmlParseArena {
 
   std::byte* take(std::size_t size);
   bool follow_new_nodes();
-  bool resolve(std::byte* node);
+  bool resolve(std::byte* node, unsigned type, const GumboNode* parent);
   // The mark of the node block at `address`, or none when no node block starts there.
   Mark* mark_of(const void* address);
 
